@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything with tests and runs the whole suite: unit tests (also under
+# AddressSanitizer and UndefinedBehaviorSanitizer), the built bundle through
+# Steinberg's loader, JUCE's VST3 hosting and Steinberg's validator.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$here/scripts/common.sh"
+bash "$here/scripts/bootstrap.sh"
+use_ccache
+
+sanitized="$here/build/sanitize"
+say "building the unit tests with sanitizers"
+cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCQ74_SANITIZE=ON >/dev/null
+cmake --build "$sanitized" --target unit_tests -- -j "$(nproc)"
+
+tests="$here/build/tests"
+say "building the plug-in and the tests"
+cmake -S "$here" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCQ74_SANITIZED_UNIT_TESTS="$sanitized/tests/unit_tests" >/dev/null
+cmake --build "$tests" -- -j "$(nproc)"
+
+say "running the tests"
+cd "$tests"
+xvfb-run -a ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Each subcommand takes its own arguments (without the subcommand's name) and
+// returns the process exit code. Errors go to stderr as one line.
+namespace cq74
+{
+int infoCommand (const juce::StringArray& args);
+}

@@ -1,0 +1,37 @@
+#include "Commands.h"
+
+#include <juce_events/juce_events.h>
+
+#include <iostream>
+#include <map>
+
+namespace
+{
+using Command = int (*) (const juce::StringArray&);
+
+const std::map<juce::String, Command> commands {
+    { "info", cq74::infoCommand },
+};
+
+int usage()
+{
+    std::cerr << "usage: cq74 COMMAND ARGS...\n"
+                 "  info BUNDLE    the plug-in's description and parameters as a host sees them\n";
+    return 2;
+}
+}
+
+int main (int argc, char* argv[])
+{
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    if (args.isEmpty() || commands.find (args[0]) == commands.end())
+        return usage();
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    const auto command = commands.at (args[0]);
+    args.remove (0);
+    return command (args);
+}
