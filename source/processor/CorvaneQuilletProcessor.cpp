@@ -1,5 +1,7 @@
 #include "CorvaneQuilletProcessor.h"
 
+#include "editor/CorvaneQuilletEditor.h"
+
 CorvaneQuilletProcessor::CorvaneQuilletProcessor()
     : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       apvts (*this, nullptr, "CorvaneQuillet74", createLayout())
@@ -37,7 +39,7 @@ bool CorvaneQuilletProcessor::hasEditor() const { return true; }
 
 juce::AudioProcessorEditor* CorvaneQuilletProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new CorvaneQuilletEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

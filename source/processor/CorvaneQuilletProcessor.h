@@ -36,6 +36,7 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState apvts;
+    std::atomic<float> lfoLevel { 0.0f };
 
 private:
     int currentProgram = 0;
