@@ -35,11 +35,12 @@ void CorvaneQuilletEditor::setupKnob (Knob& knob, const char* parameterId,
         slider.setMouseDragSensitivity (240);
     }
 
-    if (bipolar)
-        slider.setDoubleClickReturnValue (true, 0.0);
-
     knob.sliderAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
         processorRef.apvts, parameterId, slider);
+
+    // After the attachment, which would otherwise make every knob return to
+    // its default: only knobs with a centre return, and they return to 0.
+    slider.setDoubleClickReturnValue (bipolar, 0.0);
 
     panel.addAndMakeVisible (slider);
     knobs.push_back (&knob);

@@ -42,12 +42,17 @@ CorvaneQuilletEditor::CorvaneQuilletEditor (CorvaneQuilletProcessor& p)
     resizer = std::make_unique<juce::ResizableCornerComponent> (this, getConstrainer());
     addAndMakeVisible (*resizer);
 
-    if (scale < smallestScale)
-        setSize (smallestWidth, smallestHeight);
-    else if (scale > largestScale)
-        setSize (largestWidth, largestHeight);
+    const auto size = scale < smallestScale  ? juce::Point<int> (smallestWidth, smallestHeight)
+                      : scale > largestScale ? juce::Point<int> (largestWidth, largestHeight)
+                                             : juce::Point<int> (juce::roundToInt (designWidth * scale),
+                                                                 juce::roundToInt (designHeight * scale));
+
+    // The limits have already given the window the smallest size; setSize with
+    // that same size would not call resized, leaving the resizer unplaced.
+    if (getWidth() == size.x && getHeight() == size.y)
+        resized();
     else
-        setSize (juce::roundToInt (designWidth * scale), juce::roundToInt (designHeight * scale));
+        setSize (size.x, size.y);
 
     startTimer (33);
 }
