@@ -36,18 +36,42 @@ void drawRadialLine (juce::Graphics& g, float cx, float cy, float angle, float f
     g.drawLine ({ onArc (cx, cy, from, angle), onArc (cx, cy, to, angle) }, thickness);
 }
 
-void scatterGrain (juce::Graphics& g, juce::Random& random, Rect area, int dots,
+// The dots are drawn band by band, clipped to `clip`. JUCE sizes every fill's
+// coverage table by the height of the clip, so small bands make thousands of
+// tiny dots cheap; each pixel still receives its dots in the same order.
+void scatterGrain (juce::Graphics& g, juce::Random& random, const juce::Path& clip, Rect area, int dots,
                    juce::Colour colour, float sizeScale, float maxAlpha)
 {
-    for (int i = 0; i < dots; ++i)
+    struct Dot
+    {
+        float x, y, size, alpha;
+    };
+
+    std::vector<Dot> grain ((size_t) dots);
+    for (auto& dot : grain)
     {
         const auto draw = random.nextFloat();
-        const auto size = draw * draw * draw * sizeScale + 0.5f;
-        const auto alpha = maxAlpha * random.nextFloat();
-        const auto y = area.getY() + area.getHeight() * random.nextFloat();
-        const auto x = area.getX() + area.getWidth() * random.nextFloat();
-        g.setColour (colour.withAlpha (alpha));
-        g.fillEllipse (x, y, size, size);
+        dot.size = draw * draw * draw * sizeScale + 0.5f;
+        dot.alpha = maxAlpha * random.nextFloat();
+        dot.y = area.getY() + area.getHeight() * random.nextFloat();
+        dot.x = area.getX() + area.getWidth() * random.nextFloat();
+    }
+
+    constexpr int bandHeight = 16;
+    for (auto top = (int) std::floor (area.getY()); (float) top < area.getBottom() + 2.0f; top += bandHeight)
+    {
+        g.saveState();
+        g.reduceClipRegion (juce::Rectangle<int> (0, top, 1490, bandHeight));
+        g.reduceClipRegion (clip);
+        for (const auto& dot : grain)
+        {
+            if (dot.y - 1.0f < (float) (top + bandHeight) && dot.y + dot.size + 1.0f > (float) top)
+            {
+                g.setColour (colour.withAlpha (dot.alpha));
+                g.fillEllipse (dot.x, dot.y, dot.size, dot.size);
+            }
+        }
+        g.restoreState();
     }
 }
 
@@ -70,16 +94,30 @@ void drawScrew (juce::Graphics& g, juce::Random& random, float cx, float cy, flo
     g.fillEllipse (cx - 0.6f * radius, cy - 0.7f * radius, 0.5f * radius, 0.35f * radius);
 }
 
+// The dark backdrop and the enclosure's shadow on it, except where the enclosure will cover them.
+void drawBackdrop (juce::Graphics& g, juce::Rectangle<int> covered)
+{
+    g.saveState();
+    g.excludeClipRegion (covered);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2a2622), 0, 0, juce::Colour (0xff0d0c0b), 0, 840, false));
+    g.fillAll();
+    fillSoftShadow (g, roundedRect (8, 6, 1474, 822, 16), 0.0f, 10.0f, 16, 0.9f);
+    g.restoreState();
+}
+
 void drawEnclosure (juce::Graphics& g, juce::Random& random)
 {
     const auto body = Cream::body;
-    fillSoftShadow (g, roundedRect (8, 6, 1474, 822, 16), 0.0f, 10.0f, 16, 0.9f);
-
     const auto face = roundedRect (8, 6, 1474, 822, 12);
     g.saveState();
     g.reduceClipRegion (face);
     fillVertical (g, { 8, 6, 1474, 822 }, body.brighter (0.05f), 6, body.darker (0.12f), 828);
-    scatterGrain (g, random, { 8, 6, 1474, 822 }, 5000, grainColour, 1.0f, 0.06f);
+    g.restoreState();
+
+    scatterGrain (g, random, face, { 8, 6, 1474, 822 }, 5000, grainColour, 1.0f, 0.06f);
+
+    g.saveState();
+    g.reduceClipRegion (face);
 
     fillVertical (g, { 8, 6, 1474, 16 }, body.brighter (0.12f), 6, body.darker (0.02f), 22);
     fillVertical (g, { 8, 22, 1474, 9 }, white.withAlpha (0.75f), 22, juce::Colours::transparentWhite, 31);
@@ -96,14 +134,19 @@ void drawEnclosure (juce::Graphics& g, juce::Random& random)
 void drawFaceplate (juce::Graphics& g, juce::Random& random)
 {
     const Rect plate { 70, 44, 1350, 750 };
-    fillSoftShadow (g, roundedRect (70, 44, 1350, 750, 8), 8.0f, 12.0f, 14, 0.5f);
+    const auto face = roundedRect (70, 44, 1350, 750, 8);
 
     g.saveState();
-    g.reduceClipRegion (roundedRect (70, 44, 1350, 750, 8));
+    g.reduceClipRegion (face);
     g.setGradientFill (juce::ColourGradient (Cream::panel.brighter (0.03f), 70, 44,
                                              Cream::panel.darker (0.05f), 1420, 794, false));
     g.fillRect (plate);
-    scatterGrain (g, random, plate, 9000, grainColour, 1.1f, 0.08f);
+    g.restoreState();
+
+    scatterGrain (g, random, face, plate, 9000, grainColour, 1.1f, 0.08f);
+
+    g.saveState();
+    g.reduceClipRegion (face);
 
     g.setGradientFill (juce::ColourGradient (white.withAlpha (0.16f), 70, 44, black.withAlpha (0.07f), 1420, 794, false));
     g.fillRect (plate);
@@ -311,12 +354,22 @@ void CorvaneQuilletEditor::bakeBackground()
     juce::Graphics g (background);
     g.addTransform (juce::AffineTransform::scale (2.0f));
 
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2a2622), 0, 0, juce::Colour (0xff0d0c0b), 0, 840, false));
-    g.fillAll();
+    // The enclosure and the faceplate faces are opaque: whatever lies beneath
+    // their inner parts is painted over completely. Leaving those parts out
+    // of the layers below changes no pixel and saves most of the bake's time.
+    const juce::Rectangle<int> enclosureInterior { 20, 18, 1450, 798 };
+    const juce::Rectangle<int> faceplateInterior { 78, 52, 1334, 734 };
 
     // One fixed seed for the whole bake, so every editor shows the same grain.
     juce::Random random (1974);
+
+    g.saveState();
+    g.excludeClipRegion (faceplateInterior);
+    drawBackdrop (g, enclosureInterior);
     drawEnclosure (g, random);
+    fillSoftShadow (g, roundedRect (70, 44, 1350, 750, 8), 8.0f, 12.0f, 14, 0.5f);
+    g.restoreState();
+
     drawFaceplate (g, random);
     drawGrooves (g);
     drawScrews (g, random);
