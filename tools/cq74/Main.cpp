@@ -11,12 +11,15 @@ using Command = int (*) (const juce::StringArray&);
 
 const std::map<juce::String, Command> commands {
     { "info", cq74::infoCommand },
+    { "screenshot", cq74::screenshotCommand },
 };
 
 int usage()
 {
     std::cerr << "usage: cq74 COMMAND ARGS...\n"
-                 "  info BUNDLE    the plug-in's description and parameters as a host sees them\n";
+                 "  info BUNDLE    the plug-in's description and parameters as a host sees them\n"
+                 "  screenshot BUNDLE OUT.png [--scale S] [--click X,Y] [--drag X,Y,DY]\n"
+                 "                 the editor in a window, after the given clicks and drags, as a PNG\n";
     return 2;
 }
 }
