@@ -53,6 +53,12 @@ public:
         const juce::Image* image = nullptr;
 
         void paint (juce::Graphics&) override;
+
+    private:
+        const juce::Image& imageFor (float pixelsPerUnit);
+
+        // `image` averaged down to the design size, made on first use.
+        juce::Image halfSize;
     };
 
 private:
