@@ -67,7 +67,7 @@ protected:
     {
         std::vector<juce::String> ids;
         for (int i = 0; i < ParameterIds::count; ++i)
-            if (before[(size_t) i] != after[(size_t) i])
+            if (! juce::exactlyEqual (before[(size_t) i], after[(size_t) i]))
                 ids.push_back (ParameterIds::all[i]);
         return ids;
     }
@@ -86,7 +86,7 @@ protected:
     {
         if (auto* slider = dynamic_cast<juce::Slider*> (&control))
         {
-            const auto target = slider->getValue() == slider->getMaximum() ? slider->getMinimum() : slider->getMaximum();
+            const auto target = juce::exactlyEqual (slider->getValue(), slider->getMaximum()) ? slider->getMinimum() : slider->getMaximum();
             slider->setValue (target, juce::sendNotificationSync);
         }
         else if (auto* toggle = dynamic_cast<MiniToggle*> (&control))

@@ -75,11 +75,17 @@ TEST_F (EditorWiring, HostChangesMoveTheControls)
         const auto value = p.convertFrom0to1 (p.getValue());
 
         if (auto* slider = dynamic_cast<juce::Slider*> (control))
+        {
             EXPECT_NEAR (slider->getValue(), value, 1e-4 * (slider->getMaximum() - slider->getMinimum()));
+        }
         else if (auto* toggle = dynamic_cast<MiniToggle*> (control))
+        {
             EXPECT_EQ (toggle->index, juce::roundToInt (value));
+        }
         else if (auto* leds = dynamic_cast<TransposeLeds*> (control))
+        {
             EXPECT_EQ (leds->index, juce::roundToInt (value));
+        }
     }
 }
 
@@ -105,9 +111,13 @@ TEST_F (EditorWiring, BipolarKnobsReturnToZeroOnDoubleClick)
         slider->mouseDoubleClick (mouseAt (*slider, slider->getLocalBounds().getCentre().toFloat(), 2));
 
         if (bipolarKnobs.count (id) != 0)
+        {
             EXPECT_FLOAT_EQ (p.convertFrom0to1 (p.getValue()), 0.0f);
+        }
         else
+        {
             EXPECT_EQ (p.getValue(), before);
+        }
     }
 }
 
