@@ -92,8 +92,12 @@ TEST_F (EditorWiring, HostChangesMoveTheControls)
 TEST_F (EditorWiring, SwitchPositionsMatchTheirChoices)
 {
     for (const auto& [id, control] : controlsById())
+    {
         if (auto* toggle = dynamic_cast<MiniToggle*> (control))
+        {
             EXPECT_EQ (toggle->positions, parameter (id).getNumSteps()) << id;
+        }
+    }
 }
 
 TEST_F (EditorWiring, BipolarKnobsReturnToZeroOnDoubleClick)
