@@ -1,5 +1,6 @@
 // Part 2.5: the block callback and its MIDI handling.
 #include "processor/CorvaneQuilletProcessor.h"
+#include "SoftClip.h"
 
 #include <algorithm>
 
@@ -45,12 +46,7 @@ void CorvaneQuilletProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
 
     for (float* channel : { left, right })
         for (int i = 0; i < n; ++i)
-        {
-            const float x = channel[i];
-            const float magnitude = std::abs (x);
-            if (magnitude > 0.7f)
-                channel[i] = std::copysign (0.7f + 0.3f * std::tanh ((magnitude - 0.7f) / 0.3f), x);
-        }
+            channel[i] = softClip (channel[i]);
 }
 
 void CorvaneQuilletProcessor::handleMidi (const juce::uint8* data, int size) noexcept

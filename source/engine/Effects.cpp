@@ -29,9 +29,9 @@ void CorvaneQuilletProcessor::processDelay (float* left, float* right, int n) no
         float r = (float) delayWriteIndex - delaySmoothedTime;
         if (r < 0.0f)
             r += (float) L;
-        int k = (int) r;
-        if (k >= L) // r just below 0 can round up to L itself
-            k -= L;
+        if (r >= (float) L) // a read position just below 0 can round up to L itself
+            r -= (float) L;
+        const int k = (int) r;
         const float f = r - (float) k;
         const int k1 = (k + 1) % L;
 
