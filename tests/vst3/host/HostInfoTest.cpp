@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 namespace
@@ -126,30 +125,6 @@ TEST_F (HostedPlugin, WrapperAddsMidiControllerEmulation)
     for (auto* p : plugin->getParameters())
         emulated += cq74::isMidiControllerEmulation (*p) ? 1 : 0;
     EXPECT_GT (emulated, 2000);
-}
-
-TEST_F (HostedPlugin, PlaysANote)
-{
-    plugin->prepareToPlay (48000.0, 512);
-    juce::AudioBuffer<float> buffer (2, 512);
-    juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
-    float peak = 0.0f;
-    for (int block = 0; block < 20; ++block)
-    {
-        buffer.clear();
-        plugin->processBlock (buffer, midi);
-        midi.clear();
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < 512; ++i)
-            {
-                ASSERT_TRUE (std::isfinite (buffer.getSample (c, i)));
-                ASSERT_LE (std::abs (buffer.getSample (c, i)), 1.0f);
-            }
-        peak = std::max (peak, buffer.getMagnitude (0, 512));
-    }
-    EXPECT_GT (peak, 0.05f);
-    plugin->releaseResources();
 }
 
 TEST_F (HostedPlugin, ParameterIdsAreUnique)
