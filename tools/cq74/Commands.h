@@ -7,4 +7,5 @@
 namespace cq74
 {
 int infoCommand (const juce::StringArray& args);
+int renderCommand (const juce::StringArray& args);
 }

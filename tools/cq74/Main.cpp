@@ -11,12 +11,16 @@ using Command = int (*) (const juce::StringArray&);
 
 const std::map<juce::String, Command> commands {
     { "info", cq74::infoCommand },
+    { "render", cq74::renderCommand },
 };
 
 int usage()
 {
     std::cerr << "usage: cq74 COMMAND ARGS...\n"
-                 "  info BUNDLE    the plug-in's description and parameters as a host sees them\n";
+                 "  info BUNDLE    the plug-in's description and parameters as a host sees them\n"
+                 "  render BUNDLE [--midi FILE.mid] [--out FILE.wav] [--program N] [--rate HZ]\n"
+                 "                [--block N] [--tempo BPM] [--tail SECONDS]\n"
+                 "                 plays a MIDI file (or a demo phrase) and writes a 24-bit stereo WAV\n";
     return 2;
 }
 }
