@@ -21,3 +21,8 @@ rm -rf "$install_dir/$bundle_name"
 cp -R "$build/CorvaneQuillet74_artefacts/Release/VST3/$bundle_name" "$install_dir/"
 
 "$build/tools/cq74/cq74" info "$install_dir/$bundle_name"
+
+say "rendering the demo phrase"
+demo="$build/demo.wav"
+"$build/tools/cq74/cq74" render "$install_dir/$bundle_name" --out "$demo"
+say "the demo phrase is in $demo"

@@ -85,7 +85,7 @@ void CorvaneQuilletEditor::resized()
 
 void CorvaneQuilletEditor::timerCallback()
 {
-    const auto level = std::max (processorRef.lfoLevel.load(), 0.0f);
+    const auto level = std::max (processorRef.getLfoLevel(), 0.0f);
     if (std::abs (level - lfoLed.level) > ledThreshold)
     {
         lfoLed.level = level;

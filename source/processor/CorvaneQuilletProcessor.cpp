@@ -6,6 +6,17 @@ CorvaneQuilletProcessor::CorvaneQuilletProcessor()
     : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       apvts (*this, nullptr, "CorvaneQuillet74", createLayout())
 {
+    static_assert (Param::count == ParameterIds::count);
+    for (int i = 0; i < Param::count; ++i)
+    {
+        rawValues[(size_t) i] = apvts.getRawParameterValue (ParameterIds::all[i]);
+        jassert (rawValues[(size_t) i] != nullptr);
+    }
+
+    // The audio thread only ever adds to these; 128 notes is every MIDI note.
+    arpNotes.reserve (128);
+    arpKeys.reserve (128);
+    heldKeys.reserve (128);
 }
 
 const juce::String CorvaneQuilletProcessor::getName() const { return "Corvane Quillet 74"; }
@@ -21,18 +32,8 @@ bool CorvaneQuilletProcessor::isBusesLayoutSupported (const BusesLayout& layouts
     return output == juce::AudioChannelSet::stereo() || output == juce::AudioChannelSet::mono();
 }
 
-void CorvaneQuilletProcessor::prepareToPlay (double, int)
-{
-}
-
 void CorvaneQuilletProcessor::releaseResources()
 {
-}
-
-void CorvaneQuilletProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    juce::ScopedNoDenormals noDenormals;
-    buffer.clear();
 }
 
 bool CorvaneQuilletProcessor::hasEditor() const { return true; }

@@ -3,6 +3,14 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "ParameterIds.h"
+#include "engine/MonoVoice.h"
+#include "engine/RawParameters.h"
+#include "engine/VoiceSettings.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
 
 class CorvaneQuilletProcessor final : public juce::AudioProcessor
 {
@@ -36,10 +44,68 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState apvts;
-    std::atomic<float> lfoLevel { 0.0f };
+
+    // Voice 0's LFO output (-1..+1) as the last block left it, for the editor's
+    // LFO lamp (Parts 2.5, 3.1). Safe to call from any thread.
+    float getLfoLevel() const noexcept { return lfoLevel.load (std::memory_order_relaxed); }
+
+    // Engine operations (source/engine). They run on the audio thread inside
+    // processBlock; they are public so that tests can drive them directly.
+    VoiceSettings readSettings() const noexcept;                            // Part 2.1
+    void applySettings (const VoiceSettings& settings, bool withOutputGain) noexcept;
+    void handleKey (int note, bool down) noexcept;                          // Part 2.3
+    void voiceOn (int note) noexcept;
+    void voiceOff (int note) noexcept;
+    void renderVoices (float* out, int start, int end) noexcept;
+    void releaseAllVoices() noexcept;
+    void renderVoice (float* out, int start, int end) noexcept;             // Part 2.4
+    double arpStepSamples() const noexcept;
 
 private:
+    friend struct EngineInspector; // tests/engine: read access to the engine state
+
+    float raw (Param::Index index) const noexcept { return rawValues[(size_t) index]->load (std::memory_order_relaxed); }
+    bool isPoly() const noexcept { return raw (Param::legato) > 1.5f; }
+
+    void arpKeyDown (int note) noexcept;                                    // Part 2.4
+    void arpKeyUp (int note) noexcept;
+    void arpReset() noexcept;
+    void arpModeTransition() noexcept;
+    int arpNextIndex (int total, int order) noexcept;
+    void voiceModeTransition() noexcept;                                    // Part 2.3
+    void handleMidi (const juce::uint8* data, int size) noexcept;            // Part 2.5
+    void processDelay (float* left, float* right, int n) noexcept;
+    void processReverb (float* left, float* right, int n) noexcept;
+
+    // Members of Part 1.1, in its order.
+    std::atomic<float> lfoLevel { 0.0f };
+    std::array<ovm::MonoVoice, 8> voices;
+    int voiceNote[8] {};
+    int voiceAge[8] {};
+    int noteCounter = 0;
+    int lastVoiceMode = 1;
+    std::vector<int> arpNotes;
+    std::vector<int> arpKeys;
+    double arpPhase = 1.0;
+    int arpNote = -1;
+    int arpIndex = -1;
+    int arpDirection = 1;
+    std::uint32_t arpRandomState = 7;
+    std::vector<float> delayLeft;
+    std::vector<float> delayRight;
+    int delayWriteIndex = 0;
+    float delaySampleRate = 48000.0f;
+    float delayFeedbackState[2] {};
+    float delaySmoothedTime = -1.0f;
+    juce::Reverb reverb;
+    std::vector<int> heldKeys;
+    int lastArpMode = 0;
+    float pitchBend = 0.0f;
+    double sampleRate = 48000.0;
     int currentProgram = 0;
+
+    // The parameters' atomic raw values, fetched once by the constructor.
+    std::array<std::atomic<float>*, Param::count> rawValues {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CorvaneQuilletProcessor)
 };

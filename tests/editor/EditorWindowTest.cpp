@@ -126,25 +126,32 @@ TEST_F (EditorWindow, ScaleSurvivesClosingAndSavedState)
     EXPECT_EQ (reopened->getHeight(), 840);
 }
 
-TEST_F (EditorWindow, LfoLampFollowsPositiveLevelOnly)
+TEST_F (EditorWindow, LfoLampFollowsThePositiveHalfOfTheLfo)
 {
     openEditor();
     auto& lamp = onlyPanelChild<RedLed>();
 
-    const struct
-    {
-        float published, shown;
-    } steps[] {
-        { 0.5f, 0.5f },
-        { 0.51f, 0.5f }, // moves less than the threshold
-        { 0.9f, 0.9f },
-        { -0.7f, 0.0f },
-    };
+    auto& rate = *processor.apvts.getParameter ("lfo");
+    rate.setValueNotifyingHost (1.0f);
+    processor.prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
 
-    for (const auto& step : steps)
+    int dark = 0, lit = 0;
+    for (int block = 0; block < 200; ++block)
     {
-        processor.lfoLevel = step.published;
+        processor.processBlock (buffer, midi);
+        midi.clear();
+
+        const auto shown = lamp.level;
+        const auto level = std::max (processor.getLfoLevel(), 0.0f);
         editor->timerCallback();
-        EXPECT_FLOAT_EQ (lamp.level, step.shown) << step.published;
+
+        // The lamp is only touched when the level moved by more than 0.02.
+        EXPECT_FLOAT_EQ (lamp.level, std::abs (level - shown) > 0.02f ? level : shown);
+        processor.getLfoLevel() < 0.0f ? ++dark : ++lit;
     }
+    EXPECT_GT (dark, 0);
+    EXPECT_GT (lit, 0);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 using Set = juce::AudioChannelSet;
@@ -83,24 +85,39 @@ TEST (ProcessorShell, ReleaseResourcesKeepsParametersAndProgram)
     EXPECT_EQ (p.getCurrentProgram(), 0);
 }
 
-TEST (ProcessorShell, ProcessingBeforePrepareGivesSilence)
+TEST (ProcessorShell, ProcessingBeforePrepareUsesTheConstructorState)
 {
+    // Before prepareToPlay the constructor's values apply (48 kHz, voices at
+    // 192 kHz, empty delay lines): without MIDI the output is silent, a note
+    // sounds, and nothing is ever non-finite.
     for (int channels : { 1, 2 })
     {
         for (int blockSize : { 0, 1, 7, 512, 8192 })
         {
-            CorvaneQuilletProcessor p;
-            juce::AudioBuffer<float> buffer (channels, blockSize);
-            for (int c = 0; c < channels; ++c)
-                juce::FloatVectorOperations::fill (buffer.getWritePointer (c), 0.5f, blockSize);
+            for (bool withNote : { false, true })
+            {
+                CorvaneQuilletProcessor p;
+                juce::AudioBuffer<float> buffer (channels, blockSize);
+                for (int c = 0; c < channels; ++c)
+                    juce::FloatVectorOperations::fill (buffer.getWritePointer (c), 0.5f, blockSize);
 
-            juce::MidiBuffer midi;
-            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
-            p.processBlock (buffer, midi);
+                juce::MidiBuffer midi;
+                if (withNote)
+                    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+                p.processBlock (buffer, midi);
 
-            for (int c = 0; c < channels; ++c)
-                for (int i = 0; i < blockSize; ++i)
-                    ASSERT_EQ (buffer.getSample (c, i), 0.0f) << channels << " channels, block " << blockSize;
+                for (int c = 0; c < channels; ++c)
+                    for (int i = 0; i < blockSize; ++i)
+                    {
+                        const float x = buffer.getSample (c, i);
+                        ASSERT_TRUE (std::isfinite (x));
+                        if (! withNote)
+                            ASSERT_EQ (x, 0.0f) << channels << " channels, block " << blockSize;
+                    }
+
+                if (withNote && blockSize >= 512)
+                    EXPECT_GT (buffer.getMagnitude (0, 0, blockSize), 0.01f);
+            }
         }
     }
 }

@@ -7,5 +7,6 @@
 namespace cq74
 {
 int infoCommand (const juce::StringArray& args);
+int renderCommand (const juce::StringArray& args);
 int screenshotCommand (const juce::StringArray& args);
 }

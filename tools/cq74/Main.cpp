@@ -11,6 +11,7 @@ using Command = int (*) (const juce::StringArray&);
 
 const std::map<juce::String, Command> commands {
     { "info", cq74::infoCommand },
+    { "render", cq74::renderCommand },
     { "screenshot", cq74::screenshotCommand },
 };
 
@@ -18,6 +19,9 @@ int usage()
 {
     std::cerr << "usage: cq74 COMMAND ARGS...\n"
                  "  info BUNDLE    the plug-in's description and parameters as a host sees them\n"
+                 "  render BUNDLE [--midi FILE.mid] [--out FILE.wav] [--program N] [--rate HZ]\n"
+                 "                [--block N] [--tempo BPM] [--tail SECONDS]\n"
+                 "                 plays a MIDI file (or a demo phrase) and writes a 24-bit stereo WAV\n"
                  "  screenshot BUNDLE OUT.png [--scale S] [--click X,Y] [--drag X,Y,DY]\n"
                  "                 the editor in a window, after the given clicks and drags, as a PNG\n";
     return 2;

@@ -42,4 +42,16 @@ juce::Array<juce::AudioProcessorParameter*> visibleParameters (juce::AudioPlugin
             result.add (parameter);
     return result;
 }
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> FixedTempoPlayHead::getPosition() const
+{
+    PositionInfo info;
+    info.setBpm (bpm);
+    info.setTimeSignature (TimeSignature { 4, 4 });
+    info.setTimeInSamples (position);
+    info.setTimeInSeconds ((double) position / sampleRate);
+    info.setPpqPosition ((double) position / sampleRate * bpm / 60.0);
+    info.setIsPlaying (true);
+    return info;
+}
 }

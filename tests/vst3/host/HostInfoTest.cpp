@@ -127,18 +127,6 @@ TEST_F (HostedPlugin, WrapperAddsMidiControllerEmulation)
     EXPECT_GT (emulated, 2000);
 }
 
-TEST_F (HostedPlugin, OutputsSilence)
-{
-    plugin->prepareToPlay (48000.0, 512);
-    juce::AudioBuffer<float> buffer (2, 512);
-    buffer.clear();
-    juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
-    plugin->processBlock (buffer, midi);
-    EXPECT_EQ (buffer.getMagnitude (0, 512), 0.0f);
-    plugin->releaseResources();
-}
-
 TEST_F (HostedPlugin, ParameterIdsAreUnique)
 {
     std::set<juce::String> ids;

@@ -1,0 +1,116 @@
+// Part 2.2: a golden numeric reference for one voice.
+//
+// One voice renders 2048 host samples at 48 kHz with sync, pulse-width
+// modulation from the LFO, pitch modulation from ENV 2, drift and vibrato all
+// on, a resonant morphing filter and a note-off three quarters of the way
+// through, and the result is compared with tests/data/golden-voice.txt.
+//
+// Tolerance: the specification allows any maths library of equal precision for
+// sin, tan, tanh, pow and exp2, so results may differ in the last bits and
+// those differences pass through the filter's feedback. They stay around 1e-6;
+// only where a last-bit difference moves an oscillator wrap or a sync reset
+// across an internal sample boundary can a few samples differ by more. So the
+// test asks for an RMS difference below 1e-4 of full scale, at most 1 % of the
+// samples off by more than 1e-3, and none by more than 0.1. Any change of the
+// algorithm (a coefficient, the order of steps, a different waveform, filter or
+// envelope rule) moves the whole signal by far more than that.
+//
+// To regenerate the reference after an intended change of the algorithm, run
+//     CQ74_REGENERATE_GOLDEN=1 ./unit_tests --gtest_filter='GoldenRender.*'
+// from the build's tests folder; it rewrites tests/data/golden-voice.txt in the
+// source tree (the test then reports itself skipped). Commit the new file with
+// the change that caused it.
+#include "VoiceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
+
+namespace
+{
+const char* const goldenFile = CQ74_TEST_DATA_DIR "/golden-voice.txt";
+
+std::vector<float> renderGolden()
+{
+    VoiceSettings s;
+    s.sync = true;
+    s.vco1Level = 0.7f;     // pulse
+    s.vco1Width = 0.35f;
+    s.vco1Mod = 0.6f;       // pulse-width modulation...
+    s.vco1ModSource = 1;    // ...from the LFO
+    s.vco2Level = -0.6f;    // saw, synced to VCO 1
+    s.vco2Detune = 5.0f;
+    s.vco2Mod = -0.15f;     // pitch modulation from ENV 2
+    s.cutoff = 0.55f;
+    s.resonance = 0.6f;
+    s.filterMode = 0.3f;
+    s.filterMod = 0.5f;
+    s.keyTrack = 0.5f;
+    s.attack1 = 0.002f;
+    s.decay1 = 0.5f;
+    s.sustain1 = 0.7f;
+    s.attack2 = 0.004f;
+    s.decay2 = 0.02f;
+    s.sustain2 = 0.2f;
+    s.lfoRate = 9.0f;
+    s.drift = 0.8f;
+    s.vibratoRate = 7.0f;
+    s.vibratoDepth = 0.8f;
+    s.volume = 0.8f;
+    s.retrigger = true;
+
+    ovm::MonoVoice voice;
+    voicetest::setUp (voice, s, 2);
+    voice.outputGain = 1.8f;
+    voice.noteOn (57);
+    auto out = voicetest::render (voice, 1536);
+    voice.noteOff (57);
+    const auto tail = voicetest::render (voice, 512);
+    out.insert (out.end(), tail.begin(), tail.end());
+    return out;
+}
+}
+
+TEST (GoldenRender, OneVoiceMatchesTheReference)
+{
+    const auto out = renderGolden();
+
+    if (const char* regenerate = std::getenv ("CQ74_REGENERATE_GOLDEN"); regenerate != nullptr && *regenerate != '\0' && *regenerate != '0')
+    {
+        std::ofstream file (goldenFile);
+        file << std::setprecision (9);
+        for (float x : out)
+            file << x << "\n";
+        ASSERT_TRUE (file.good()) << goldenFile;
+        GTEST_SKIP() << "rewrote " << goldenFile;
+    }
+
+    std::ifstream file (goldenFile);
+    ASSERT_TRUE (file.is_open()) << "missing " << goldenFile << " (see the comment at the top of this test)";
+    std::vector<float> reference;
+    for (float x; file >> x;)
+        reference.push_back (x);
+    ASSERT_EQ (reference.size(), out.size());
+
+    double squaredError = 0.0, worst = 0.0, referencePower = 0.0;
+    int offByMore = 0;
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        ASSERT_TRUE (std::isfinite (out[i])) << i;
+        const double d = std::abs ((double) out[i] - (double) reference[i]);
+        squaredError += d * d;
+        referencePower += (double) reference[i] * reference[i];
+        worst = std::max (worst, d);
+        offByMore += d > 1e-3 ? 1 : 0;
+    }
+    const double rmsError = std::sqrt (squaredError / (double) out.size());
+
+    // The reference itself must be a real signal, not silence.
+    EXPECT_GT (std::sqrt (referencePower / (double) out.size()), 0.05);
+    EXPECT_LT (rmsError, 1e-4);
+    EXPECT_LE (offByMore, (int) out.size() / 100);
+    EXPECT_LT (worst, 0.1);
+}
