@@ -122,3 +122,11 @@ TEST_F (KnobFixture, ValueBubbleIsACreamCardWithAnInkOutlineAndNoArrow)
     for (int y = 36; y < 80; ++y)
         ASSERT_EQ (image.getPixelAt (40, y).getAlpha(), 0) << "arrow at row " << y;
 }
+
+TEST_F (KnobFixture, ValueBubbleTextIsInkOnTheCard)
+{
+    // JUCE draws the value in the tooltip text colour, seen from the slider.
+    slider.setLookAndFeel (&lnf);
+    EXPECT_EQ (slider.findColour (juce::TooltipWindow::textColourId, true), Cream::ink);
+    slider.setLookAndFeel (nullptr);
+}

@@ -23,7 +23,7 @@ TEST (PopupMenuLook, ColoursAreSetAndTheRestKeepsTheDefaults)
     for (const auto& c : menuColours)
         EXPECT_EQ (lnf.findColour (c.id).getARGB(), c.argb) << std::hex << c.id;
 
-    for (int id : { (int) juce::TooltipWindow::textColourId, (int) juce::ComboBox::backgroundColourId,
+    for (int id : { (int) juce::TooltipWindow::backgroundColourId, (int) juce::ComboBox::backgroundColourId,
                     (int) juce::Slider::thumbColourId, (int) juce::ResizableWindow::backgroundColourId })
         EXPECT_EQ (lnf.findColour (id), plain.findColour (id)) << std::hex << id;
 }
