@@ -61,6 +61,7 @@ TEST (TransposeLedsPaint, OnlyTheSelectedLampIsLitAndGlows)
                 EXPECT_EQ (halo.getAlpha(), 0) << "no glow above lamp " << lamp;
             }
         }
+        EXPECT_TRUE (sameImages (image, paintComponent (leds)));
     }
 }
 
@@ -85,6 +86,7 @@ TEST (RedLedPaint, GlowsOnlyAboveLevelFiveHundredths)
         const auto image = paintComponent (led);
         // 8 px from the centre lies beyond the 12.6 px bezel and inside the 18 px glow.
         const auto halo = pixel (image, 20 + 8, 20);
+        EXPECT_TRUE (sameImages (image, paintComponent (led)));
         EXPECT_EQ (halo.getAlpha() > 0, c.glow) << "level " << c.level;
         if (c.glow)
         {

@@ -128,6 +128,22 @@ TEST_F (SegmentDisplay, SameLookForEqualPatternsLowerCaseAndAnEmptyBox)
     EXPECT_FALSE (sameImages (paintBox ("0", 240, 40), paintBox ("O", 240, 40))) << "the zero is slashed";
 }
 
+TEST_F (SegmentDisplay, LongTextsShrinkToStayInsideTheWindow)
+{
+    // 60 characters in a 200-pixel box: cells of 174 / 60 px, strokes held at 1.4 px.
+    const auto image = paintBox (juce::String::repeatedString ("8", 60), 200, 40);
+    const juce::Colour bezel (0xFF141210);
+    for (int y = 8; y < 32; ++y)
+        for (int x : { 2, 3, 4, 196, 197 })
+            ASSERT_EQ (image.getPixelAt (x, y), bezel) << x << "," << y;
+
+    int litColumns = 0;
+    for (int x = 6; x < 194; ++x)
+        if (image.getPixelAt (x, 20).getRed() > 170)
+            ++litColumns;
+    EXPECT_GT (litColumns, 60) << "every cell still shows its segments";
+}
+
 TEST_F (SegmentDisplay, ScanLinesRunOnEveryOtherRowOfTheWindow)
 {
     // A 32-pixel box has its window on rows 6..25 and scan lines on rows 7, 9, .. 25. Columns near
