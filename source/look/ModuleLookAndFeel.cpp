@@ -9,6 +9,9 @@ ModuleLookAndFeel::ModuleLookAndFeel()
     setColour (juce::PopupMenu::textColourId, juce::Colour (0xFFFF4A36));
     setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xFF5A1410));
     setColour (juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
+
+    // JUCE writes the knob's value bubble in this colour; its white default vanishes on the cream card.
+    setColour (juce::TooltipWindow::textColourId, Cream::ink);
 }
 
 ModuleLookAndFeel::~ModuleLookAndFeel() = default;
