@@ -35,18 +35,18 @@ void CorvaneQuilletEditor::layOutPanel()
     prevProgram.setBounds (box.getX() - 44, box.getY(), 38, 40);
     nextProgram.setBounds (box.getRight() + 6, box.getY(), 38, 40);
 
-    const auto layOutVco = [this] (int bx, Knob& freq, Knob& range, Knob& pw, Knob& mod, Toggle& source)
+    const auto layOutVco = [this] (int bx, const char* title, Knob& freq, Knob& range, Knob& pw, Knob& mod, Toggle& source)
     {
         constexpr int by = 132;
-        boxes.push_back ({ { bx, by, 252, 404 }, bx == 336 ? "VCO 1" : "VCO 2" });
+        boxes.push_back ({ { bx, by, 252, 404 }, title });
         freq.slider.setBounds (centredSquare (bx + 74, by + 120, 114));
         range.slider.setBounds (centredSquare (bx + 198, by + 114, 70));
         pw.slider.setBounds (centredSquare (bx + 66, by + 258, 80));
         mod.slider.setBounds (centredSquare (bx + 186, by + 258, 80));
         source.control->setBounds (bx + 30, by + 363, 72, 26);
     };
-    layOutVco (336, freq1, range1, pw1, mod1, src1);
-    layOutVco (598, freq2, range2, pw2, mod2, src2);
+    layOutVco (336, "VCO 1", freq1, range1, pw1, mod1, src1);
+    layOutVco (598, "VCO 2", freq2, range2, pw2, mod2, src2);
     sync.control->setBounds (598 + 150, 132 + 363, 72, 26);
 
     boxes.push_back ({ { 860, 132, 294, 404 }, "VCF" });

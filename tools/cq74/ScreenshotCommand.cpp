@@ -211,11 +211,20 @@ private:
     bool finish()
     {
         const auto image = cq74::grabWindow (window->getWindowHandle());
+        if (! image.isValid())
+        {
+            // The X server hands out only what is on its screen.
+            std::cerr << "error: could not read the window back; is the screen larger than "
+                      << window->getWidth() << " x " << window->getHeight() << "?\n";
+            exitCode = 1;
+            return true;
+        }
+
         request.output.deleteFile();
         juce::FileOutputStream out (request.output);
-        if (! image.isValid() || ! out.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, out))
+        if (! out.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, out))
         {
-            std::cerr << "error: could not save the window to " << request.output.getFullPathName() << "\n";
+            std::cerr << "error: could not write " << request.output.getFullPathName() << "\n";
             exitCode = 1;
             return true;
         }
