@@ -56,13 +56,17 @@ float brightness (const juce::Image& image, juce::Point<float> design)
 }
 }
 
-TEST (EditorScreenshot, OpensAtEachScaleAndShowsThePanel)
+TEST (EditorScreenshot, HostResizesWithinLimitsAndThePanelShows)
 {
+    // The host sizes its window to 1490 x 840 times the scale; the plug-in
+    // holds it to its limits and stores what it got.
     const struct
     {
         const char* scale;
         int width, height;
-    } cases[] { { "0.55", 820, 462 }, { "0.8", 1192, 672 }, { "1.5", 2235, 1260 } };
+    } cases[] {
+        { "0.3", 820, 462 }, { "0.55", 820, 462 }, { "0.8", 1192, 672 }, { "1.5", 2235, 1260 }, { "2.0", 2235, 1260 },
+    };
 
     for (const auto& c : cases)
     {
