@@ -108,10 +108,10 @@ juce::StringArray parameterTexts (juce::AudioPluginInstance& plugin)
 
 // Runs the steps one after another on the message thread; a step returns
 // false while it is still waiting.
-class Session final : private juce::Timer
+class ScreenshotRun final : private juce::Timer
 {
 public:
-    Session (juce::AudioPluginInstance& pluginToShow, Request requestToRun)
+    ScreenshotRun (juce::AudioPluginInstance& pluginToShow, Request requestToRun)
         : plugin (pluginToShow), request (std::move (requestToRun))
     {
     }
@@ -273,6 +273,6 @@ int screenshotCommand (const juce::StringArray& args)
         return 1;
     }
 
-    return Session (*plugin, std::move (*request)).run();
+    return ScreenshotRun (*plugin, std::move (*request)).run();
 }
 }
