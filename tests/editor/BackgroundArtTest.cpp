@@ -132,3 +132,32 @@ TEST_F (BackgroundArt, TitlesAndLegendsAreInked)
         darkest = std::min (darkest, luminance (at (326, y)));
     EXPECT_GT (darkest, 150.0f);
 }
+
+TEST_F (BackgroundArt, PanelShowsTheArtAtTwoPixelsPerUnitAndItsBlockMeanAtOne)
+{
+    auto& p = panel();
+    const auto paintPanel = [&p] (float pixelsPerUnit)
+    {
+        juce::Image picture (juce::Image::ARGB, juce::roundToInt (1490 * pixelsPerUnit), juce::roundToInt (840 * pixelsPerUnit), true);
+        juce::Graphics g (picture);
+        g.addTransform (juce::AffineTransform::scale (pixelsPerUnit));
+        p.paint (g);
+        return picture;
+    };
+
+    // At two pixels per unit, the art itself.
+    const auto large = paintPanel (2.0f);
+    for (const auto& [x, y] : { std::pair { 4, 4 }, { 680, 180 }, { 1400, 900 }, { 2975, 1675 } })
+        EXPECT_EQ (large.getPixelAt (x, y).getARGB(), art().getPixelAt (x, y).getARGB()) << x << ", " << y;
+
+    // At one pixel per unit, each pixel the mean of its 2 x 2 block: thin
+    // legend strokes are averaged in, not skipped.
+    const auto small = paintPanel (1.0f);
+    for (const auto& [x, y] : { std::pair { 2, 2 }, { 340, 90 }, { 700, 450 }, { 1487, 837 } })
+    {
+        int red = 0;
+        for (const auto& [dx, dy] : { std::pair { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } })
+            red += art().getPixelAt (2 * x + dx, 2 * y + dy).getRed();
+        EXPECT_NEAR (small.getPixelAt (x, y).getRed(), red / 4.0, 1.0) << x << ", " << y;
+    }
+}
