@@ -48,11 +48,17 @@ juce::Image grabWindow (void* nativeWindowHandle)
     if (display == nullptr)
         return {};
 
+    // Read the window's area of the screen rather than the window itself, so
+    // that popups over it (the program list, a value bubble) show as well.
     const auto window = (::Window) (juce::pointer_sized_uint) nativeWindowHandle;
+    const auto root = DefaultRootWindow (display);
     XWindowAttributes attributes {};
     XImage* pixels = nullptr;
-    if (XGetWindowAttributes (display, window, &attributes) != 0)
-        pixels = XGetImage (display, window, 0, 0, (unsigned) attributes.width, (unsigned) attributes.height, AllPlanes, ZPixmap);
+    int left = 0, top = 0;
+    ::Window child {};
+    if (XGetWindowAttributes (display, window, &attributes) != 0
+        && XTranslateCoordinates (display, window, root, 0, 0, &left, &top, &child) != 0)
+        pixels = XGetImage (display, root, left, top, (unsigned) attributes.width, (unsigned) attributes.height, AllPlanes, ZPixmap);
 
     juce::Image result;
     if (pixels != nullptr)

@@ -8,7 +8,7 @@ namespace cq74
 // not know, say) from terminating the host.
 void ignoreXErrors();
 
-// The pixels of a mapped top-level window, read back from the X server, so
-// that windows embedded in it (a plug-in's editor) are included.
+// What the X server shows where a mapped top-level window is: the window with
+// the windows embedded in it (a plug-in's editor) and anything popped up over it.
 juce::Image grabWindow (void* nativeWindowHandle);
 }
