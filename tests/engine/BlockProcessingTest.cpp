@@ -237,7 +237,9 @@ TEST (Effects, FeedbackZeroGivesOneEchoOnTheLeftOnly)
     for (int i = 1; i < 20000; ++i)
     {
         if (i != 4800 && i != 4801)
+        {
             ASSERT_EQ (left[(size_t) i], 0.0f) << i;
+        }
         ASSERT_EQ (right[(size_t) i], 0.0f) << i;
     }
 }
@@ -302,7 +304,7 @@ TEST (Effects, ReverbBypassAtExactlyOneThousandth)
         for (int i = 0; i < 6000; ++i)
         {
             ASSERT_EQ (atThreshold.getSample (c, i), dry.getSample (c, i));
-            differs = differs || above.getSample (c, i) != dry.getSample (c, i);
+            differs = differs || ! juce::exactlyEqual (above.getSample (c, i), dry.getSample (c, i));
         }
     EXPECT_TRUE (differs);
 }
