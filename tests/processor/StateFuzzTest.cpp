@@ -1,0 +1,131 @@
+#include "ProcessorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+// Keeps the audio thread busy while states are restored on this one.
+struct AudioThread
+{
+    explicit AudioThread (CorvaneQuilletProcessor& p) : processor (p)
+    {
+        processor.prepareToPlay (48000.0, 256);
+        thread = std::thread ([this] { run(); });
+    }
+
+    ~AudioThread()
+    {
+        stop = true;
+        thread.join();
+    }
+
+    void run()
+    {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        int block = 0;
+        while (! stop)
+        {
+            midi.clear();
+            midi.addEvent (juce::MidiMessage::noteOn (1, 48 + block % 24, (juce::uint8) 100), block % 256);
+            midi.addEvent (juce::MidiMessage::noteOff (1, 48 + (block + 12) % 24), (block * 7) % 256);
+            processor.processBlock (buffer, midi);
+            ++block;
+        }
+    }
+
+    CorvaneQuilletProcessor& processor;
+    std::atomic<bool> stop { false };
+    std::thread thread;
+};
+
+juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goodText, juce::Random& random)
+{
+    auto block = good;
+    auto* bytes = static_cast<juce::uint8*> (block.getData());
+    const auto size = (int) block.getSize();
+
+    switch (random.nextInt (6))
+    {
+        case 0: // bit flips anywhere, the header included
+            for (int i = random.nextInt (8) + 1; --i >= 0;)
+                bytes[random.nextInt (size)] ^= (juce::uint8) (1 << random.nextInt (8));
+            return block;
+        case 1: // truncation
+            return { block.getData(), (size_t) random.nextInt (size) };
+        case 2: // a wild length field
+        {
+            const auto length = random.nextInt();
+            std::memcpy (bytes + 4, &length, 4);
+            return block;
+        }
+        case 3: // spliced text: a piece of the XML moved elsewhere
+        {
+            const auto from = random.nextInt (goodText.length()), to = random.nextInt (goodText.length());
+            const auto piece = goodText.substring (from, from + random.nextInt (200));
+            const auto spliced = goodText.substring (0, to) + piece + goodText.substring (to);
+            juce::MemoryBlock result;
+            if (auto xml = juce::parseXML (spliced))
+                juce::AudioProcessor::copyXmlToBinary (*xml, result);
+            else
+                result.append (spliced.toRawUTF8(), spliced.getNumBytesAsUTF8());
+            return result;
+        }
+        case 4: // values replaced by junk
+        {
+            auto text = goodText.replace ("value=\"", "value=\"" + juce::String (random.nextInt (2000) - 1000) + "e");
+            if (auto xml = juce::parseXML (text))
+                juce::AudioProcessor::copyXmlToBinary (*xml, block);
+            return block;
+        }
+        default: // random bytes
+        {
+            juce::MemoryBlock noise ((size_t) random.nextInt (64));
+            random.fillBitsRandomly (noise.getData(), noise.getSize());
+            return noise;
+        }
+    }
+}
+
+bool restorable (const juce::MemoryBlock& block)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("CorvaneQuillet74");
+}
+}
+
+TEST (StateFuzz, GarbageNeverCrashesAndInvalidBlocksChangeNothing)
+{
+    ProcessorFixture source;
+    source.processor.setCurrentProgram (42);
+    juce::MemoryBlock good;
+    source.processor.getStateInformation (good);
+    const auto goodText = juce::String::fromUTF8 (static_cast<const char*> (good.getData()) + 8, (int) good.getSize() - 9);
+
+    ProcessorFixture target;
+    AudioThread audio (target.processor);
+    juce::Random random (74);
+    int invalid = 0;
+
+    for (int i = 0; i < 20000; ++i)
+    {
+        const auto block = mutate (good, goodText, random);
+        const auto before = target.values();
+        const auto program = target.processor.getCurrentProgram();
+
+        target.processor.setStateInformation (block.getData(), (int) block.getSize());
+
+        if (! restorable (block))
+        {
+            ++invalid;
+            ASSERT_EQ (target.values(), before) << "iteration " << i;
+            ASSERT_EQ (target.processor.getCurrentProgram(), program) << "iteration " << i;
+        }
+    }
+
+    EXPECT_GT (invalid, 5000); // the mutations really do produce garbage
+    EXPECT_LT (invalid, 19000); // and plenty of readable states too
+}
