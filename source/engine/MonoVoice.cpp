@@ -134,7 +134,7 @@ void MonoVoice::noteOn (int note) noexcept
 
     if (! started || settings.glide <= 0.0005f)
     {
-        pitch = (float) note;
+        pitch = note;
         started = true;
     }
 
@@ -217,7 +217,7 @@ void MonoVoice::render (float* out, int n) noexcept
             const float vib = vibratoDepth > 0.0f ? std::sin (twoPi * vibratoPhase) : 0.0f;
 
             // 6. Note pitch
-            const float m = pitch + 12.0f * S.transposeOctaves + S.bendSemitones + 0.5f * vibratoDepth * vib;
+            const float m = (float) pitch + 12.0f * S.transposeOctaves + S.bendSemitones + 0.5f * vibratoDepth * vib;
 
             // 7-8. Modulation sources and knobs
             const float src1 = S.vco1ModSource == 1 ? lfoValue : env1.level;

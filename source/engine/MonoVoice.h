@@ -63,7 +63,9 @@ public:
     NoteStack noteStack;
     bool gate = false;
     bool started = false;
-    float pitch = 60.0f;
+    // Double precision: in float a long glide stalls short of its target, once a
+    // step is smaller than half a float step (0.08 semitone short for 0.5 s at 48 kHz).
+    double pitch = 60.0;
     float targetPitch = 60.0f;
     float glideCoef = 1.0f;
     float lfoPhase = 0.0f;
