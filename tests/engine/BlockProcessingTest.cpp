@@ -1,4 +1,4 @@
-// Part 2.5: the block callback, sample accuracy and the effects.
+// The block callback, sample accuracy and the effects.
 #include "EngineInspector.h"
 #include "engine/SoftClip.h"
 

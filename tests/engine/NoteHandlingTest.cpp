@@ -1,4 +1,4 @@
-// Part 2.3: voice allocation and note handling, as tables of key events
+// Voice allocation and note handling, as tables of key events
 // against expected voice states.
 #include "EngineInspector.h"
 
