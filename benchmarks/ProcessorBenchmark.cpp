@@ -1,4 +1,4 @@
-// Real-time factor of the whole processBlock (Part 2.5) at 48 kHz.
+// Real-time factor of the whole processBlock at 48 kHz.
 #include "processor/CorvaneQuilletProcessor.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// Real-time factor of the voice DSP alone (Part 2.2), worst case: drift,
+// Real-time factor of the voice DSP alone, worst case: drift,
 // vibrato, pulse-width and pitch modulation, sync and key tracking all active.
 #include "engine/MonoVoice.h"
 

@@ -67,10 +67,10 @@ fetch_juce() {
 fetch_fonts() {
     local dest="$here/resources/fonts" dl="$cache/downloads"
     mkdir -p "$dest" "$dl"
-    local spec
-    for spec in "${fonts[@]}"; do
+    local entry
+    for entry in "${fonts[@]}"; do
         # package, version, tarball checksum, file in the package, our file name, its checksum
-        read -r pkg ver tgz_sum inner name ttf_sum <<< "$spec"
+        read -r pkg ver tgz_sum inner name ttf_sum <<< "$entry"
         if echo "$ttf_sum  $dest/$name" | sha256sum -c --status 2>/dev/null; then continue; fi
         local tgz="$dl/$(echo "${pkg#@}" | tr / -)-$ver.tgz"
         if ! echo "$tgz_sum  $tgz" | sha256sum -c --status 2>/dev/null; then

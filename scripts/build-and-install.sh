@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the plug-in in Release, installs it into ~/.vst3 and shows what a host
-# sees of it.
+# Builds the plug-in in Release, installs it into ~/.vst3, shows what a host
+# sees of it and renders the built-in demo phrase to a WAV file.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,4 +1,4 @@
-// Part 2.5: the block callback and its MIDI handling.
+// The block callback and its MIDI handling.
 #include "processor/CorvaneQuilletProcessor.h"
 #include "SoftClip.h"
 

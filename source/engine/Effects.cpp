@@ -1,4 +1,4 @@
-// Part 2.5: the ping-pong delay and the reverb (the soft clipper is in
+// The ping-pong delay and the reverb (the soft clipper is in
 // BlockProcessing.cpp).
 #include "processor/CorvaneQuilletProcessor.h"
 

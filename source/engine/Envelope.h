@@ -2,8 +2,8 @@
 
 namespace ovm
 {
-// Attack/decay/sustain envelope with a release that reuses the decay rate
-// (Part 2.2, step 2). Advanced once per internal (oversampled) sample.
+// Attack/decay/sustain envelope with a release that reuses the decay rate.
+// Advanced once per internal (oversampled) sample.
 struct Envelope
 {
     enum Stage : int { Idle = 0, Attack = 1, Decay = 2, Release = 3 };

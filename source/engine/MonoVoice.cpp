@@ -12,7 +12,7 @@ namespace
 constexpr float twoPi = 6.283185307179586f;
 constexpr float pi = 3.14159265358979f;
 
-// PolyBLEP residual for a discontinuity at phase 0 (Part 2.2, step 15).
+// PolyBLEP residual for a discontinuity at phase 0.
 inline float blep (float t, float dt) noexcept
 {
     if (t < dt)
@@ -28,7 +28,7 @@ inline float blep (float t, float dt) noexcept
     return 0.0f;
 }
 
-// One step of a drift generator (Part 2.2, step 9): a Numerical Recipes LCG
+// One step of a drift generator: a Numerical Recipes LCG
 // draws uniform values in [-1, 1); a new target is taken on a rare draw or when
 // the target is exactly 0, and the drift value follows it with coefficient c.
 inline void stepDrift (std::uint32_t& seed, float& target, float& value, float c) noexcept
@@ -48,7 +48,7 @@ struct Oscillator
     float saw, pulse;
 };
 
-// Saw and pulse at phase t with polyBLEP corrections (step 15).
+// Saw and pulse at phase t with polyBLEP corrections.
 inline Oscillator waveforms (float t, float dt, float width) noexcept
 {
     const float b = blep (t, dt);
@@ -58,7 +58,7 @@ inline Oscillator waveforms (float t, float dt, float width) noexcept
     return { 2.0f * t - 1.0f - b, (t < width ? 1.0f : -1.0f) + b - blep (t2, dt) };
 }
 
-// Mixer contribution of one oscillator with level L (step 17).
+// Mixer contribution of one oscillator with level L.
 inline float mixContribution (float level, const Oscillator& o, float width) noexcept
 {
     if (std::abs (level) < 0.04f)
@@ -68,7 +68,7 @@ inline float mixContribution (float level, const Oscillator& o, float width) noe
     return level * (o.pulse - (2.0f * width - 1.0f));
 }
 
-// Bipolar modulation knob (step 8): negative is pitch modulation in semitones,
+// Bipolar modulation knob: negative is pitch modulation in semitones,
 // positive widens the pulse; the width is clamped in every case.
 inline void modulation (float knob, float source, float baseWidth, float& fm, float& width) noexcept
 {
@@ -134,7 +134,7 @@ void MonoVoice::noteOn (int note) noexcept
 
     if (! started || settings.glide <= 0.0005f)
     {
-        pitch = (float) note;
+        pitch = note;
         started = true;
     }
 
@@ -180,7 +180,7 @@ void MonoVoice::render (float* out, int n) noexcept
     const float R = internalRate;
 
     // Values that cannot change during one call, computed once; every
-    // per-sample expression below is the one of Part 2.2.
+    // per-sample expression below is the voice's own.
     const float lfoIncrement = S.lfoRate / R;
     const float vibratoIncrement = S.vibratoRate / R;
     const float vibratoDepth = std::max (modWheel, S.vibratoDepth);
@@ -217,7 +217,7 @@ void MonoVoice::render (float* out, int n) noexcept
             const float vib = vibratoDepth > 0.0f ? std::sin (twoPi * vibratoPhase) : 0.0f;
 
             // 6. Note pitch
-            const float m = pitch + 12.0f * S.transposeOctaves + S.bendSemitones + 0.5f * vibratoDepth * vib;
+            const float m = (float) pitch + 12.0f * S.transposeOctaves + S.bendSemitones + 0.5f * vibratoDepth * vib;
 
             // 7-8. Modulation sources and knobs
             const float src1 = S.vco1ModSource == 1 ? lfoValue : env1.level;

@@ -11,7 +11,7 @@
 
 namespace ovm
 {
-// One complete analogue-style voice (Part 2.2): two oscillators with hard sync,
+// One complete analogue-style voice: two oscillators with hard sync,
 // a bipolar mixer, a saturating morphing state-variable filter, two envelopes,
 // LFO, vibrato, glide, drift and a VCA, running at four times the host rate and
 // decimated with a 64-tap FIR. Plain C++ with its state in plain floats and
@@ -24,20 +24,20 @@ public:
     // Renders n host-rate samples and adds them to out[0..n).
     void render (float* out, int n) noexcept;
 
-    // Copies the settings and derives the envelope and glide coefficients
-    // (Part 2.1, steps 1-5). The output gain is set by the caller.
+    // Copies the settings and derives the envelope and glide coefficients.
+    // The output gain is set by the caller.
     void applySettings (const VoiceSettings& s) noexcept;
 
-    // prepareToPlay's reset of this voice (Part 2.1); `index` is the voice's
+    // prepareToPlay's reset of this voice; `index` is the voice's
     // number 0..7, which seeds its drift generators and its VCO 1 phase.
     void prepare (float hostSampleRate, int index) noexcept;
 
-    // Note operations of Part 2.3.
+    // Note operations.
     void noteOn (int note) noexcept;
     void noteOff (int note) noexcept;
     void release() noexcept;
 
-    // True while the voice must be rendered in Poly mode (Part 2.3).
+    // True while the voice must be rendered in Poly mode.
     bool isActive() const noexcept
     {
         return gate || env1.stage != Envelope::Idle || (settings.vcaOn && started);
@@ -63,7 +63,9 @@ public:
     NoteStack noteStack;
     bool gate = false;
     bool started = false;
-    float pitch = 60.0f;
+    // Double precision: in float a long glide stalls short of its target, once a
+    // step is smaller than half a float step (0.08 semitone short for 0.5 s at 48 kHz).
+    double pitch = 60.0;
     float targetPitch = 60.0f;
     float glideCoef = 1.0f;
     float lfoPhase = 0.0f;
@@ -73,7 +75,7 @@ public:
     float outputGain = 0.6f;
 };
 
-// The VCF cutoff of Part 2.2, step 18, in two parts: the knob's 20 x 1000^cutoff
+// The VCF cutoff in two parts: the knob's 20 x 1000^cutoff
 // Hz, then key tracking around note 60 and the modulation in octaves, clamped
 // to [15 Hz, maxCutoff] (0.45 x the internal rate).
 inline float filterCutoffBase (float cutoff) noexcept { return 20.0f * std::pow (1000.0f, cutoff); }

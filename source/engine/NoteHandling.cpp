@@ -1,4 +1,4 @@
-// Part 2.3: voice allocation and note handling.
+// Voice allocation and note handling.
 #include "processor/CorvaneQuilletProcessor.h"
 
 #include <algorithm>

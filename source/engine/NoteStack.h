@@ -2,7 +2,7 @@
 
 namespace ovm
 {
-// The notes held on one voice, newest last (Part 2.3). A fixed array instead of
+// The notes held on one voice, newest last. A fixed array instead of
 // a growing vector: a note is removed before it is appended again, so at most
 // the 128 MIDI notes can be on it, and the audio thread never allocates.
 struct NoteStack

@@ -1,4 +1,4 @@
-// Part 2.1: the settings snapshot (readSettings, applySettings) and prepareToPlay.
+// The settings snapshot (readSettings, applySettings) and prepareToPlay.
 #include "processor/CorvaneQuilletProcessor.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-// The output soft clipper (Part 2.5): unchanged up to 0.7, then a tanh knee
+// The output soft clipper: unchanged up to 0.7, then a tanh knee
 // that is continuous with slope 1 at 0.7 and approaches +-1.0.
 inline float softClip (float x) noexcept
 {

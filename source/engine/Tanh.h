@@ -7,7 +7,7 @@ namespace ovm
 // Hyperbolic tangent in single precision, within about one unit in the last
 // place of the C library's tanhf (tests/engine/TanhTest.cpp checks the whole
 // float range) but some three times faster: glibc's tanhf goes through expm1f
-// and was 40 % of a voice's time. Part 2.2 leaves the maths library free as
+// and was 40 % of a voice's time. Any maths library will do as
 // long as its precision is equal.
 //
 // |x| < 0.5: the Taylor series up to x^15 in double precision (the first term

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The plain record of the 37 voice parameters after conversion (Part 2.1). The
+// The plain record of the 37 voice parameters after conversion. The
 // processor fills one per snapshot (readSettings) and copies it into every voice
 // (applySettings). Plain C++: the voice code does not depend on JUCE.
 struct VoiceSettings

@@ -46,19 +46,19 @@ public:
     juce::AudioProcessorValueTreeState apvts;
 
     // Voice 0's LFO output (-1..+1) as the last block left it, for the editor's
-    // LFO lamp (Parts 2.5, 3.1). Safe to call from any thread.
+    // LFO lamp. Safe to call from any thread.
     float getLfoLevel() const noexcept { return lfoLevel.load (std::memory_order_relaxed); }
 
     // Engine operations (source/engine). They run on the audio thread inside
     // processBlock; they are public so that tests can drive them directly.
-    VoiceSettings readSettings() const noexcept;                            // Part 2.1
+    VoiceSettings readSettings() const noexcept;
     void applySettings (const VoiceSettings& settings, bool withOutputGain) noexcept;
-    void handleKey (int note, bool down) noexcept;                          // Part 2.3
+    void handleKey (int note, bool down) noexcept;
     void voiceOn (int note) noexcept;
     void voiceOff (int note) noexcept;
     void renderVoices (float* out, int start, int end) noexcept;
     void releaseAllVoices() noexcept;
-    void renderVoice (float* out, int start, int end) noexcept;             // Part 2.4
+    void renderVoice (float* out, int start, int end) noexcept;
     double arpStepSamples() const noexcept;
 
 private:
@@ -67,17 +67,17 @@ private:
     float raw (Param::Index index) const noexcept { return rawValues[(size_t) index]->load (std::memory_order_relaxed); }
     bool isPoly() const noexcept { return raw (Param::legato) > 1.5f; }
 
-    void arpKeyDown (int note) noexcept;                                    // Part 2.4
+    void arpKeyDown (int note) noexcept;
     void arpKeyUp (int note) noexcept;
     void arpReset() noexcept;
     void arpModeTransition() noexcept;
     int arpNextIndex (int total, int order) noexcept;
-    void voiceModeTransition() noexcept;                                    // Part 2.3
-    void handleMidi (const juce::uint8* data, int size) noexcept;            // Part 2.5
+    void voiceModeTransition() noexcept;
+    void handleMidi (const juce::uint8* data, int size) noexcept;
     void processDelay (float* left, float* right, int n) noexcept;
     void processReverb (float* left, float* right, int n) noexcept;
 
-    // Members of Part 1.1, in its order.
+    // Engine state: written on the audio thread only, except lfoLevel.
     std::atomic<float> lfoLevel { 0.0f };
     std::array<ovm::MonoVoice, 8> voices;
     int voiceNote[8] {};

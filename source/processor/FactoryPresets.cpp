@@ -30,7 +30,7 @@ constexpr Preset wideBrassFifths { "Wide Brass Fifths",
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.3f, 0.25f, 0.15f,  0.75f, 0.5f, 0.25f };
 constexpr Preset sawBrassStab { "Saw Brass Stab",
     2, 0, 0, 0, 0.5f,  2, -0.1f, 0, 0, 0.5f,  false, -1, -1,
-    0.35f, 0.3f, 0, false, 0.6f, 0, 1,  0.003f, 0.25f, 0, 0.003f, 0.22f, 0,  4, 0, 0, 0.28f,
+    0.35f, 0.3f, 0, false, 0.6f, 0, 1,  0.003f, 0.25f, 0, 0.003f, 0.22f, 0,  4, 0, 0, 0.36f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.25f, 0.35f, 0.12f,  0.5f, 0.5f, 0.15f };
 constexpr Preset trumpet { "Trumpet",
     2, 0, 0, 0, 0.5f,  2, 0.05f, 0, 0, 0.35f,  false, -0.9f, 0.3f,
@@ -46,15 +46,15 @@ constexpr Preset roundBass { "Round Bass",
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset pluckBass { "Pluck Bass",
     1, 0, 0, 0, 0.5f,  1, 0.07f, 0, 0, 0.5f,  false, -0.9f, -0.6f,
-    0.28f, 0.35f, 0, false, 0.55f, 0, 1,  0.001f, 0.45f, 0, 0.001f, 0.2f, 0,  4, 0, 0, 0.26f,
+    0.28f, 0.35f, 0, false, 0.55f, 0, 1,  0.001f, 0.45f, 0, 0.001f, 0.2f, 0,  4, 0, 0, 0.5f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset octaveBass { "Octave Bass",
     1, 0, 0, 0, 0.5f,  0, 0, 0, 0, 0.5f,  false, -0.9f, -0.6f,
-    0.34f, 0.25f, 0, false, 0.4f, 0, 1,  0.002f, 0.5f, 0.6f, 0.002f, 0.25f, 0.15f,  4, 0, 0, 0.22f,
+    0.34f, 0.25f, 0, false, 0.4f, 0, 1,  0.002f, 0.5f, 0.6f, 0.002f, 0.25f, 0.15f,  4, 0, 0, 0.36f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset rubberBass { "Rubber Bass",
     1, 0, 0.3f, 0, 0.3f,  1, 0, 0, 0, 0.5f,  false, 0.8f, -0.5f,
-    0.25f, 0.55f, 0, false, 0.6f, 0, 1,  0.002f, 0.5f, 0.5f, 0.002f, 0.35f, 0.05f,  4, 0, 0.03f, 0.24f,
+    0.25f, 0.55f, 0, false, 0.6f, 0, 1,  0.002f, 0.5f, 0.5f, 0.002f, 0.35f, 0.05f,  4, 0, 0.03f, 0.34f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset notchedBass { "Notched Bass",
     1, 0, 0, 0, 0.5f,  1, -0.12f, 0, 0, 0.5f,  false, -1, -0.9f,
@@ -66,11 +66,11 @@ constexpr Preset mellowBass { "Mellow Bass",
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.05f };
 constexpr Preset squareBass { "Square Bass",
     1, 0, 0, 0, 0.5f,  0, 0, 0, 0, 0.5f,  false, 0.9f, 0.5f,
-    0.33f, 0.2f, 0, false, 0.35f, 0, 1,  0.002f, 0.4f, 0.7f, 0.002f, 0.25f, 0.2f,  4, 0, 0, 0.22f,
+    0.33f, 0.2f, 0, false, 0.35f, 0, 1,  0.002f, 0.4f, 0.7f, 0.002f, 0.25f, 0.2f,  4, 0, 0, 0.28f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset fatSawBass { "Fat Saw Bass",
     1, 0, 0, 0, 0.5f,  1, 0.12f, 0, 0, 0.5f,  false, -1, -1,
-    0.32f, 0.3f, 0, false, 0.45f, 0, 1,  0.002f, 0.5f, 0.7f, 0.002f, 0.3f, 0.15f,  4, 0, 0, 0.2f,
+    0.32f, 0.3f, 0, false, 0.45f, 0, 1,  0.002f, 0.5f, 0.7f, 0.002f, 0.3f, 0.15f,  4, 0, 0, 0.32f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset dropBass { "Drop Bass",
     0, 0, -0.12f, 0, 0.5f,  1, 0, -0.12f, 0, 0.5f,  false, -0.9f, 0.6f,
@@ -142,7 +142,7 @@ constexpr Preset cathedralLead { "Cathedral Lead",
 // rather than the note.
 constexpr Preset laserSync { "Laser Sync",
     2, 0, 0, 0, 0.5f,  2, 3, -0.6f, 0, 0.5f,  true, 0, -1,
-    0.75f, 0.3f, 0, false, 0.1f, 0, 2,  0.001f, 0.4f, 0.5f, 0.001f, 0.25f, 0,  4, 0, 0, 0.16f,
+    0.75f, 0.3f, 0, false, 0.1f, 0, 2,  0.001f, 0.4f, 0.5f, 0.001f, 0.25f, 0,  4, 0, 0, 0.24f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.25f, 0.35f, 0.2f,  0.5f, 0.5f, 0.1f };
 constexpr Preset bellSync { "Bell Sync",
     2, 0, 0, 0, 0.5f,  2, 7, -0.15f, 0, 0.5f,  true, 0.3f, -0.9f,
@@ -166,7 +166,7 @@ constexpr Preset notchPad { "Notch Pad",
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.8f, 0.5f, 0.35f };
 constexpr Preset pwmStrings { "PWM Strings",
     2, 0, 0.5f, 1, 0.5f,  2, 0.1f, 0.45f, 1, 0.5f,  false, 0.8f, 0.7f,
-    0.52f, 0.15f, 0, false, 0.2f, 0, 1,  0.35f, 1.5f, 0.85f, 0.4f, 1.5f, 0.6f,  0.6f, 0, 0, 0.24f,
+    0.52f, 0.15f, 0, false, 0.2f, 0, 1,  0.35f, 1.5f, 0.85f, 0.4f, 1.5f, 0.6f,  0.6f, 0, 0, 0.2f,
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.75f, 0.5f, 0.3f };
 constexpr Preset hollowSquare { "Hollow Square",
     2, 0, 0, 0, 0.5f,  1, 0, 0, 0, 0.5f,  false, 0.8f, 0.4f,
@@ -178,7 +178,7 @@ constexpr Preset slowFilterSwell { "Slow Filter Swell",
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.8f, 0.5f, 0.35f };
 constexpr Preset pulseOrgan { "Pulse Organ",
     2, 0, 0, 0, 0.5f,  3, 0, 0, 0, 0.5f,  false, 0.8f, 0.5f,
-    0.6f, 0.1f, 0, false, 0, 0, 1,  0.003f, 0.2f, 1, 0.003f, 0.2f, 1,  4, 0, 0, 0.22f,
+    0.6f, 0.1f, 0, false, 0, 0, 1,  0.003f, 0.2f, 1, 0.003f, 0.2f, 1,  4, 0, 0, 0.17f,
     2, 2, 0, 3, 0, 0,  6.5f, 0.08f,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.2f };
 constexpr Preset hollowWind { "Hollow Wind",
     2, 0, 0, 0, 0.2f,  2, 0.2f, 0, 0, 0.5f,  false, 0.6f, -0.5f,
@@ -190,11 +190,11 @@ constexpr Preset notchPhaserPad { "Notch Phaser Pad",
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.8f, 0.5f, 0.3f };
 constexpr Preset highpassStrings { "Highpass Strings",
     2, 0, 0, 0, 0.5f,  2, 0.14f, 0, 0, 0.5f,  false, -0.9f, -0.9f,
-    0.35f, 0.2f, 1, false, 0.15f, 0, 1,  0.4f, 1.5f, 0.85f, 0.5f, 1.5f, 0.5f,  4, 0, 0, 0.3f,
+    0.35f, 0.2f, 1, false, 0.15f, 0, 1,  0.4f, 1.5f, 0.85f, 0.5f, 1.5f, 0.5f,  4, 0, 0, 0.24f,
     2, 2, 0, 3, 0, 0,  5.5f, 0.06f,  0.375f, 0.35f, 0,  0.75f, 0.5f, 0.3f };
 constexpr Preset organFifths { "Organ Fifths",
     2, 0, 0, 0, 0.5f,  2, 7, 0, 0, 0.5f,  false, 0.8f, 0.6f,
-    0.58f, 0.1f, 0, false, 0, 0, 1,  0.003f, 0.2f, 1, 0.003f, 0.2f, 1,  4, 0, 0, 0.2f,
+    0.58f, 0.1f, 0, false, 0, 0, 1,  0.003f, 0.2f, 1, 0.003f, 0.2f, 1,  4, 0, 0, 0.16f,
     2, 2, 0, 3, 0, 0,  6, 0.06f,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.2f };
 
 // Drones: the VCA is held open ("ON"), so a voice that has played keeps
@@ -249,7 +249,7 @@ constexpr Preset acidLine { "Acid Line",
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.3f, 0.12f,  0.5f, 0.5f, 0.05f };
 constexpr Preset funkClav { "Funk Clav",
     2, 0, 0, 0, 0.2f,  3, 0, 0, 0, 0.5f,  false, 0.9f, 0.5f,
-    0.5f, 0.5f, 0, true, 0.45f, 0, 1,  0.001f, 0.25f, 0.15f, 0.001f, 0.15f, 0,  4, 0, 0, 0.4f,
+    0.5f, 0.5f, 0, true, 0.45f, 0, 1,  0.001f, 0.25f, 0.15f, 0.001f, 0.15f, 0,  4, 0, 0, 0.6f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.05f };
 constexpr Preset talkingWah { "Talking Wah",
     2, 0, 0, 0, 0.5f,  2, 0.12f, 0, 0, 0.5f,  false, -0.9f, -0.6f,
@@ -277,11 +277,11 @@ constexpr Preset celloSolo { "Cello Solo",
     2, 1, 0, 3, 0, 0,  5.5f, 0.2f,  0.375f, 0.35f, 0,  0.6f, 0.5f, 0.2f };
 constexpr Preset whistler { "Whistler",
     2, 0, 0, 0, 0.5f,  2, 0, 0, 0, 0.5f,  false, 0.3f, 0,
-    0.5f, 0.85f, 0, false, 0.1f, 0, 2,  0.04f, 0.5f, 0.85f, 0.005f, 0.4f, 0.3f,  4, 0, 0.08f, 0.2f,
+    0.5f, 0.85f, 0, false, 0.1f, 0, 2,  0.04f, 0.5f, 0.85f, 0.005f, 0.4f, 0.3f,  4, 0, 0.08f, 0.26f,
     3, 1, 0, 3, 0, 0,  6, 0.25f,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.2f };
 constexpr Preset theremin { "Theremin",
     2, 0, 0, 0, 0.5f,  2, 0, 0, 0, 0.5f,  false, -0.7f, 0,
-    0.38f, 0.1f, 0, false, 0.05f, 0, 2,  0.12f, 0.6f, 0.9f, 0.1f, 0.5f, 0.5f,  4, 0, 0.35f, 0.26f,
+    0.38f, 0.1f, 0, false, 0.05f, 0, 2,  0.12f, 0.6f, 0.9f, 0.1f, 0.5f, 0.5f,  4, 0, 0.35f, 0.4f,
     3, 1, 0, 3, 0, 0,  6, 0.45f,  0.375f, 0.35f, 0.15f,  0.7f, 0.5f, 0.3f };
 
 // Percussion and effects: pitch envelopes (negative modulation from the
@@ -293,7 +293,7 @@ constexpr Preset tomDrop { "Tom Drop",
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.15f };
 constexpr Preset zap { "Zap",
     2, 0, -0.9f, 0, 0.5f,  2, 0.2f, -0.9f, 0, 0.5f,  false, -0.9f, -0.6f,
-    0.7f, 0.4f, 0, false, 0.3f, 0, 2,  0.001f, 0.2f, 0, 0.001f, 0.15f, 0,  4, 0, 0, 0.22f,
+    0.7f, 0.4f, 0, false, 0.3f, 0, 2,  0.001f, 0.2f, 0, 0.001f, 0.15f, 0,  4, 0, 0, 0.34f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.2f, 0.35f, 0.2f,  0.5f, 0.5f, 0.1f };
 constexpr Preset spaceSiren { "Space Siren",
     2, 0, -0.2f, 1, 0.5f,  2, 0.15f, -0.2f, 1, 0.5f,  false, -0.8f, 0.6f,
@@ -305,7 +305,7 @@ constexpr Preset ufoLanding { "UFO Landing",
     2, 1, 0, 3, 0, 0,  5.5f, 0,  0.3f, 0.5f, 0.25f,  0.85f, 0.5f, 0.35f };
 constexpr Preset kickThump { "Kick Thump",
     0, 0, -0.35f, 0, 0.5f,  0, 0, -0.35f, 0, 0.5f,  false, 0.7f, -0.3f,
-    0.32f, 0.2f, 0, false, 0.5f, 0, 0,  0.001f, 0.3f, 0, 0.001f, 0.2f, 0,  4, 0, 0, 0.5f,
+    0.32f, 0.2f, 0, false, 0.5f, 0, 0,  0.001f, 0.3f, 0, 0.001f, 0.2f, 0,  4, 0, 0, 0.62f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0 };
 constexpr Preset snappyTom { "Snappy Tom",
     1, 0, -0.25f, 0, 0.5f,  2, 0.3f, -0.2f, 0, 0.5f,  false, 0.7f, -0.4f,
@@ -325,7 +325,7 @@ constexpr Preset sequencerBass { "Sequencer Bass",
     2, 0, 1, 3, 1, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.05f };
 constexpr Preset arpSyncRun { "Arp Sync Run",
     2, 0, 0, 0, 0.5f,  2, 5, -0.3f, 0, 0.5f,  true, 0, -1,
-    0.62f, 0.35f, 0, false, 0.25f, 0, 1,  0.001f, 0.2f, 0.5f, 0.001f, 0.18f, 0.1f,  4, 0, 0, 0.18f,
+    0.62f, 0.35f, 0, false, 0.25f, 0, 1,  0.001f, 0.2f, 0.5f, 0.001f, 0.18f, 0.1f,  4, 0, 0, 0.24f,
     2, 0, 1, 3, 1, 0,  5.5f, 0,  0.375f, 0.35f, 0.2f,  0.5f, 0.5f, 0.12f };
 constexpr Preset arpBassPulse { "Arp Bass Pulse",
     1, 0, 0, 0, 0.3f,  1, 0, 0, 0, 0.5f,  false, 0.9f, -0.4f,
@@ -337,7 +337,7 @@ constexpr Preset holdArpPad { "Hold Arp Pad",
     2, 1, 2, 2, 1, 3,  5.5f, 0,  0.5f, 0.5f, 0.3f,  0.85f, 0.4f, 0.4f };
 constexpr Preset arpBubbles { "Arp Bubbles",
     2, 0, 0, 0, 0.3f,  2, 0, 0, 0, 0.5f,  false, 0.8f, 0,
-    0.6f, 0.6f, 0, true, 0.3f, 0, 1,  0.001f, 0.12f, 0.2f, 0.001f, 0.1f, 0,  4, 0, 0, 0.4f,
+    0.6f, 0.6f, 0, true, 0.3f, 0, 1,  0.001f, 0.12f, 0.2f, 0.001f, 0.1f, 0,  4, 0, 0, 0.55f,
     2, 0, 1, 5, 2, 3,  5.5f, 0,  0.3f, 0.4f, 0.25f,  0.5f, 0.5f, 0.2f };
 constexpr Preset arpDownPluck { "Arp Down Pluck",
     2, 0, 0, 0, 0.5f,  2, 0.1f, 0, 0, 0.5f,  false, -0.9f, 0.5f,

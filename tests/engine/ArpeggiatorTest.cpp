@@ -1,4 +1,4 @@
-// Part 2.4: the arpeggiator.
+// The arpeggiator.
 #include "EngineInspector.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Part 2.5: the block callback, sample accuracy and the effects.
+// The block callback, sample accuracy and the effects.
 #include "EngineInspector.h"
 #include "engine/SoftClip.h"
 
@@ -192,9 +192,11 @@ TEST (Effects, DelayTimeIsClamped)
     EngineInspector engine (p);
     float l[1] {}, r[1] {};
 
-    p.prepareToPlay (100.0, 64); // 0.02 s x 100 Hz = 2 samples: held at 4
+    // The delay's own rate is set apart from the lines' length so that both
+    // ends of the clamp are reachable with the parameter's range.
+    p.prepareToPlay (48000.0, 64);
+    engine.delaySampleRate() = 100.0f; // 0.02 s x 100 Hz = 2 samples: held at 4
     setParameter (p, "dlyTime", 0.02f);
-    EXPECT_EQ (engine.delayLeft().size(), 214u);
     engine.processDelay (l, r, 1);
     EXPECT_EQ (engine.delaySmoothedTime(), 4.0f);
 
@@ -237,7 +239,9 @@ TEST (Effects, FeedbackZeroGivesOneEchoOnTheLeftOnly)
     for (int i = 1; i < 20000; ++i)
     {
         if (i != 4800 && i != 4801)
+        {
             ASSERT_EQ (left[(size_t) i], 0.0f) << i;
+        }
         ASSERT_EQ (right[(size_t) i], 0.0f) << i;
     }
 }
@@ -302,7 +306,7 @@ TEST (Effects, ReverbBypassAtExactlyOneThousandth)
         for (int i = 0; i < 6000; ++i)
         {
             ASSERT_EQ (atThreshold.getSample (c, i), dry.getSample (c, i));
-            differs = differs || above.getSample (c, i) != dry.getSample (c, i);
+            differs = differs || ! juce::exactlyEqual (above.getSample (c, i), dry.getSample (c, i));
         }
     EXPECT_TRUE (differs);
 }

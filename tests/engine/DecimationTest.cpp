@@ -1,4 +1,4 @@
-// Part 2.2: the 64-tap decimation filter.
+// The 64-tap decimation filter.
 #include "engine/Decimation.h"
 #include "engine/MonoVoice.h"
 

@@ -1,11 +1,11 @@
-// Part 2.2: a golden numeric reference for one voice.
+// A golden numeric reference for one voice.
 //
 // One voice renders 2048 host samples at 48 kHz with sync, pulse-width
 // modulation from the LFO, pitch modulation from ENV 2, drift and vibrato all
 // on, a resonant morphing filter and a note-off three quarters of the way
 // through, and the result is compared with tests/data/golden-voice.txt.
 //
-// Tolerance: the specification allows any maths library of equal precision for
+// Tolerance: the voice may use any maths library of equal precision for
 // sin, tan, tanh, pow and exp2, so results may differ in the last bits and
 // those differences pass through the filter's feedback. They stay around 1e-6;
 // only where a last-bit difference moves an oscillator wrap or a sync reset

@@ -1,4 +1,4 @@
-// Part 2.3: voice allocation and note handling, as tables of key events
+// Voice allocation and note handling, as tables of key events
 // against expected voice states.
 #include "EngineInspector.h"
 
@@ -228,10 +228,26 @@ TEST (MonoAndLegato, GlideEvenOnDetachedNotesButNotOnTheFirst)
     EXPECT_GT (v.pitch, 61.0f);
     EXPECT_LT (v.pitch, 71.0f);
     f.play ({ "r48000" });
-    // Single precision, as Part 2.2 specifies: the glide stops moving once a
-    // step (distance x 4.8e-5 here) is below half a float step at 72 (3.8e-6),
-    // about 0.08 semitone short of the target.
-    EXPECT_NEAR (v.pitch, 72.0f, 0.1f);
+    EXPECT_NEAR (v.pitch, 72.0, 2e-3); // nine time constants: 12 x e^-9.2
+
+}
+
+TEST (MonoAndLegato, LongGlidesArriveAtHighRates)
+{
+    // The slowest glide at the highest rate: 2 s with 768 kHz inside the voice.
+    ovm::MonoVoice voice;
+    voice.prepare (192000.0f, 0);
+    VoiceSettings s;
+    s.glide = 2.0f;
+    voice.applySettings (s);
+    voice.noteOn (48);
+    voice.noteOn (72);
+
+    std::vector<float> out (192000, 0.0f);
+    for (int second = 0; second < 8; ++second)
+        voice.render (out.data(), (int) out.size());
+    EXPECT_NEAR (voice.pitch, 72.0, 1e-4); // a float pitch would stall more than a semitone short
+
 }
 
 TEST (MonoAndLegato, OnlyVoiceZeroIsRenderedWhateverItsState)

@@ -1,4 +1,4 @@
-// Part 2.1: readSettings, applySettings and prepareToPlay.
+// readSettings, applySettings and prepareToPlay.
 #include "EngineInspector.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Part 2.2: envelopes, VCA, mixer and summing; Part 2.1: the derived coefficients.
+// Envelopes, VCA, mixer and summing, and the derived coefficients.
 #include "EngineInspector.h"
 #include "VoiceTestSupport.h"
 

@@ -1,4 +1,4 @@
-// Part 2.2: the VCF's cutoff mapping and its mode morph, seen on the output.
+// The VCF's cutoff mapping and its mode morph, seen on the output.
 #include "EngineInspector.h"
 #include "VoiceTestSupport.h"
 

@@ -1,4 +1,4 @@
-// Part 2.2: oscillator pitch, measured from rendered audio.
+// Oscillator pitch, measured from rendered audio.
 #include "EngineInspector.h"
 #include "VoiceTestSupport.h"
 

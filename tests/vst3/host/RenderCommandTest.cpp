@@ -118,6 +118,26 @@ TEST (RenderCommand, MidiFileAtAChosenRateBlockSizeAndTempo)
     EXPECT_EQ (readWav (out).audio.getNumSamples(), 48000);
 }
 
+TEST (RenderCommand, AProgramByNumber)
+{
+    const auto out = outputDir().getChildFile ("program.wav");
+    const auto plain = outputDir().getChildFile ("program-none.wav");
+    const auto run = cq74 ({ "render", CQ74_BUNDLE, "--program", "12", "--out", out.getFullPathName(), "--tail", "0.5" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    ASSERT_EQ (cq74 ({ "render", CQ74_BUNDLE, "--out", plain.getFullPathName(), "--tail", "0.5" }).exitCode, 0);
+    const auto a = readWav (out), b = readWav (plain);
+    ASSERT_EQ (a.audio.getNumSamples(), b.audio.getNumSamples());
+    EXPECT_GT (a.audio.getMagnitude (0, 0, a.audio.getNumSamples()), 0.05f);
+    bool differs = false; // program 12 is not the parameter defaults
+    for (int i = 0; i < a.audio.getNumSamples() && ! differs; ++i)
+        differs = ! juce::exactlyEqual (a.audio.getSample (0, i), b.audio.getSample (0, i));
+    EXPECT_TRUE (differs);
+
+    const auto beyond = cq74 ({ "render", CQ74_BUNDLE, "--program", "80", "--out", out.getFullPathName() });
+    expectOneErrorLine (beyond);
+    EXPECT_TRUE (beyond.output.contains ("0 to 79")) << beyond.output;
+}
+
 TEST (RenderCommand, LongRendersShowProgress)
 {
     const auto out = outputDir().getChildFile ("long.wav");
