@@ -1,6 +1,6 @@
 // Every factory program, played through the built bundle: audible, finite,
 // and distinct from every other program.
-#include "PluginHost.h"
+#include "BuiltPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +100,8 @@ float distance (const std::vector<float>& a, const std::vector<float>& b)
 
 TEST (FactoryBank, EveryProgramIsAudibleFiniteAndItsOwn)
 {
-    juce::String error;
-    auto plugin = cq74::loadPlugin (juce::File (CQ74_BUNDLE), sampleRate, blockSize, error);
-    ASSERT_NE (plugin, nullptr) << error;
+    auto plugin = loadBuiltPlugin (sampleRate, blockSize);
+    ASSERT_NE (plugin, nullptr);
     ASSERT_EQ (plugin->getNumPrograms(), 80);
 
     const auto folder = juce::File (CQ74_TEST_OUTPUT_DIR).getChildFile ("bank");

@@ -1,6 +1,6 @@
 // The built bundle plays through JUCE's VST3 hosting: audible, stereo, finite
 // audio, and no crash whatever the host throws at it.
-#include "PluginHost.h"
+#include "BuiltPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +8,6 @@
 
 namespace
 {
-std::unique_ptr<juce::AudioPluginInstance> load (double rate = 48000.0, int block = 512)
-{
-    juce::String error;
-    auto plugin = cq74::loadPlugin (juce::File (CQ74_BUNDLE), rate, block, error);
-    EXPECT_NE (plugin, nullptr) << error;
-    return plugin;
-}
-
-juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
-{
-    for (auto* p : cq74::visibleParameters (plugin))
-        if (p->getName (64) == name)
-            return p;
-    ADD_FAILURE() << "no parameter " << name;
-    return nullptr;
-}
-
 void setChoice (juce::AudioPluginInstance& plugin, const juce::String& name, int index, int choices)
 {
     if (auto* p = parameterNamed (plugin, name))
@@ -92,7 +75,7 @@ double rms (const juce::AudioBuffer<float>& b, int channel)
 
 TEST (HostedPlayback, APhraseIsAudibleStereoAndFinite)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     plugin->prepareToPlay (48000.0, 512);
     const auto r = play (*plugin, phrase (48000.0), 48000, 512);
@@ -106,7 +89,7 @@ TEST (HostedPlayback, APhraseIsAudibleStereoAndFinite)
 
 TEST (HostedPlayback, ReverbAndDelayMakeTheChannelsDiffer)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     if (auto* p = parameterNamed (*plugin, "Delay Mix"))
         p->setValueNotifyingHost (0.6f);
@@ -124,7 +107,7 @@ TEST (HostedPlayback, ReverbAndDelayMakeTheChannelsDiffer)
 
 TEST (HostedPlayback, ProcessingBeforePrepare)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     const auto r = play (*plugin, phrase (48000.0), 4800, 512);
     EXPECT_TRUE (r.finite);
@@ -138,7 +121,7 @@ TEST (HostedPlayback, SampleRatesAndBlockSizes)
         for (int block : { 1, 13, 256, 8192 })
         {
             SCOPED_TRACE (juce::String (rate) + " Hz, blocks of " + juce::String (block));
-            auto plugin = load (rate, block);
+            auto plugin = loadBuiltPlugin (rate, block);
             ASSERT_NE (plugin, nullptr);
             plugin->prepareToPlay (rate, block);
             const auto r = play (*plugin, phrase (rate), (int) (rate * (block == 1 ? 0.25 : 1.0)), block);
@@ -152,7 +135,7 @@ TEST (HostedPlayback, SampleRatesAndBlockSizes)
 
 TEST (HostedPlayback, MonoBus)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     auto layout = plugin->getBusesLayout();
     ASSERT_EQ (layout.outputBuses.size(), 1);
@@ -167,7 +150,7 @@ TEST (HostedPlayback, MonoBus)
 
 TEST (HostedPlayback, RandomMidiBytesWithWildTimestamps)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     setChoice (*plugin, "Arp", 1, 3);
     plugin->prepareToPlay (44100.0, 300);
@@ -213,7 +196,7 @@ TEST (HostedPlayback, ThePlayHeadTempoReachesTheArpeggiator)
     // held key over two seconds at two tempi.
     const auto notesAt = [] (double bpm)
     {
-        auto plugin = load();
+        auto plugin = loadBuiltPlugin();
         if (plugin == nullptr)
             return -1;
         setChoice (*plugin, "Arp", 1, 3);

@@ -1,26 +1,10 @@
 // Programs and saved state through JUCE's VST3 hosting of the built bundle.
-#include "PluginHost.h"
+#include "BuiltPlugin.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::unique_ptr<juce::AudioPluginInstance> load()
-{
-    juce::String error;
-    auto plugin = cq74::loadPlugin (juce::File (CQ74_BUNDLE), 48000.0, 512, error);
-    EXPECT_NE (plugin, nullptr) << error;
-    return plugin;
-}
-
-juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
-{
-    for (auto* p : cq74::visibleParameters (plugin))
-        if (p->getName (64) == name)
-            return p;
-    return nullptr;
-}
-
 // The component's own state block, as the wrapper stores it inside the host's state.
 std::unique_ptr<juce::XmlElement> componentState (juce::AudioPluginInstance& plugin)
 {
@@ -38,7 +22,7 @@ std::unique_ptr<juce::XmlElement> componentState (juce::AudioPluginInstance& plu
 
 TEST (HostPrograms, TheHostListsTheFactoryPrograms)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     ASSERT_EQ (plugin->getNumPrograms(), 80);
     EXPECT_EQ (plugin->getProgramName (0), "Fat Brass");
@@ -53,7 +37,7 @@ TEST (HostPrograms, TheHostListsTheFactoryPrograms)
 
 TEST (HostState, FreshInstanceStateHoldsEveryParameterAndProgramZero)
 {
-    auto plugin = load();
+    auto plugin = loadBuiltPlugin();
     ASSERT_NE (plugin, nullptr);
     const auto state = componentState (*plugin);
     ASSERT_NE (state, nullptr);
@@ -66,7 +50,7 @@ TEST (HostState, FreshInstanceStateHoldsEveryParameterAndProgramZero)
 
 TEST (HostState, RoundTripThroughTheHost)
 {
-    auto saving = load();
+    auto saving = loadBuiltPlugin();
     ASSERT_NE (saving, nullptr);
     saving->setCurrentProgram (23);
 
@@ -78,7 +62,7 @@ TEST (HostState, RoundTripThroughTheHost)
     juce::MemoryBlock state;
     saving->getStateInformation (state);
 
-    auto restored = load();
+    auto restored = loadBuiltPlugin();
     ASSERT_NE (restored, nullptr);
     restored->setStateInformation (state.getData(), (int) state.getSize());
 
