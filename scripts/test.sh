@@ -11,7 +11,9 @@ use_ccache
 
 sanitized="$here/build/sanitize"
 say "building the unit tests with sanitizers"
-cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCQ74_SANITIZE=ON >/dev/null
+# -O1 with line tables only: half the compile time of -O2 -g, and reports still name lines.
+cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCQ74_SANITIZE=ON \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build "$sanitized" --target unit_tests -- -j "$(nproc)"
 
 tests="$here/build/tests"
