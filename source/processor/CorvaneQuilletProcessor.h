@@ -62,7 +62,7 @@ public:
     double arpStepSamples() const noexcept;
 
 private:
-    friend struct EngineInspector; // tests/engine: read access to the engine state
+    friend struct EngineAccess; // tests/engine: read access to the engine state
 
     float raw (Param::Index index) const noexcept { return rawValues[(size_t) index]->load (std::memory_order_relaxed); }
     bool isPoly() const noexcept { return raw (Param::legato) > 1.5f; }

@@ -4,7 +4,7 @@
 // `counting` is set, around processBlock, and only on the thread that set it
 // (JUCE's own background threads may allocate meanwhile); everything else
 // allocates as usual.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The arpeggiator.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ struct ArpFixture
     }
 
     CorvaneQuilletProcessor p;
-    EngineInspector engine { p };
+    EngineAccess engine { p };
     int now = 0;
 };
 }

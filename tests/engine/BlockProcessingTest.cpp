@@ -1,5 +1,5 @@
 // The block callback, sample accuracy and the effects.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 #include "engine/SoftClip.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST (BlockProcessing, MonoBusGetsTheDryVoices)
 TEST (BlockProcessing, LfoLevelIsPublished)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
     juce::AudioBuffer<float> buffer (2, 512);
     juce::MidiBuffer none;
@@ -189,7 +189,7 @@ TEST (Effects, SoftClip)
 TEST (Effects, DelayTimeIsClamped)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     float l[1] {}, r[1] {};
 
     // The delay's own rate is set apart from the lines' length so that both
@@ -220,7 +220,7 @@ TEST (Effects, DelayTimeIsClamped)
 TEST (Effects, FeedbackZeroGivesOneEchoOnTheLeftOnly)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
     setParameter (p, "dlyTime", 0.1f); // 4800 samples
     setParameter (p, "dlyFb", 0.0f);
@@ -249,7 +249,7 @@ TEST (Effects, FeedbackZeroGivesOneEchoOnTheLeftOnly)
 TEST (Effects, FeedbackPingPongs)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
     setParameter (p, "dlyTime", 0.1f);
     setParameter (p, "dlyFb", 0.9f);
@@ -272,7 +272,7 @@ TEST (Effects, FeedbackPingPongs)
 TEST (Effects, DelayMixZeroPassesDryButRecords)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
     setParameter (p, "dlyMix", 0.0f);
     std::vector<float> left (1000), right (1000);

@@ -1,6 +1,6 @@
 // Voice allocation and note handling, as tables of key events
 // against expected voice states.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ struct Fixture
     }
 
     CorvaneQuilletProcessor p;
-    EngineInspector engine { p };
+    EngineAccess engine { p };
 };
 
 struct PolyCase

@@ -1,5 +1,5 @@
 // readSettings, applySettings and prepareToPlay.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST (Settings, DefaultParametersGiveTheDefaultRecord)
 TEST (Settings, Conversions)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
 
     const struct
     {
@@ -149,7 +149,7 @@ TEST (Settings, Conversions)
 TEST (Settings, ApplyReachesEveryVoiceWithTheOutputGain)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
 
     VoiceSettings s;
@@ -176,7 +176,7 @@ TEST (Settings, ApplyReachesEveryVoiceWithTheOutputGain)
 TEST (Settings, ConstructorState)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     EXPECT_EQ (engine.sampleRate(), 48000.0);
     EXPECT_EQ (engine.delaySampleRate(), 48000.0f);
     EXPECT_TRUE (engine.delayLeft().empty());
@@ -200,7 +200,7 @@ TEST (Settings, ConstructorState)
 TEST (Settings, PrepareToPlayResetsAndLeavesAlone)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
 
     // Dirty everything.
@@ -316,7 +316,7 @@ TEST (Settings, PrepareToPlayResetsAndLeavesAlone)
 TEST (Settings, PrepareTwiceAtTheSameRateStillClears)
 {
     CorvaneQuilletProcessor p;
-    EngineInspector engine (p);
+    EngineAccess engine (p);
     p.prepareToPlay (48000.0, 512);
     EXPECT_EQ (engine.delayLeft().size(), (size_t) (48000 * 2.1) + 4);
     engine.delayLeft()[5] = 1.0f;

@@ -1,5 +1,5 @@
 // Envelopes, VCA, mixer and summing, and the derived coefficients.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 #include "VoiceTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The VCF's cutoff mapping and its mode morph, seen on the output.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 #include "VoiceTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Oscillator pitch, measured from rendered audio.
-#include "EngineInspector.h"
+#include "EngineAccess.h"
 #include "VoiceTestSupport.h"
 
 #include <gtest/gtest.h>

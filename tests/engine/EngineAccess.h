@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-struct EngineInspector
+struct EngineAccess
 {
-    explicit EngineInspector (CorvaneQuilletProcessor& p) : processor (p) {}
+    explicit EngineAccess (CorvaneQuilletProcessor& p) : processor (p) {}
 
     CorvaneQuilletProcessor& processor;
 
