@@ -123,8 +123,8 @@ TEST (BlockProcessing, IdleVoicesAreExactlySilent)
     juce::MidiBuffer none;
     for (int i = 0; i < 200; ++i)
         p.processBlock (buffer, none);
-    EXPECT_EQ (buffer.getMagnitude (0, 512), 0.0f);
-    EXPECT_EQ (buffer.getMagnitude (1, 512), 0.0f);
+    EXPECT_EQ (buffer.getMagnitude (0, 0, 512), 0.0f);
+    EXPECT_EQ (buffer.getMagnitude (1, 0, 512), 0.0f);
 }
 
 TEST (BlockProcessing, MonoBusGetsTheDryVoices)
