@@ -2,7 +2,7 @@
 
 // Test access to the engine state of CorvaneQuilletProcessor (a friend of it),
 // plus small helpers shared by the engine tests.
-#include "processor/CorvaneQuilletProcessor.h"
+#include "ParameterAccess.h"
 
 #include <cmath>
 #include <vector>
@@ -43,18 +43,6 @@ struct EngineAccess
     void handleMidi (const juce::MidiMessage& m) { processor.handleMidi (m.getRawData(), m.getRawDataSize()); }
     void processDelay (float* l, float* r, int n) { processor.processDelay (l, r, n); }
 };
-
-// Sets a parameter to a plain value (in its own range) as a host would.
-inline void setParameter (CorvaneQuilletProcessor& p, const char* id, float plainValue)
-{
-    auto* parameter = p.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
-}
-
-inline float rawParameter (CorvaneQuilletProcessor& p, const char* id)
-{
-    return p.apvts.getRawParameterValue (id)->load();
-}
 
 namespace measure
 {

@@ -1,3 +1,4 @@
+#include "ParameterAccess.h"
 #include "LookTestSupport.h"
 #include "look/MiniToggle.h"
 #include "look/StepButton.h"
@@ -38,11 +39,6 @@ struct ControlsWithParameters : ::testing::Test
     static float valueOf (juce::RangedAudioParameter& p)
     {
         return p.convertFrom0to1 (p.getValue());
-    }
-
-    static void setFromHost (juce::RangedAudioParameter& p, float value)
-    {
-        p.setValueNotifyingHost (p.convertTo0to1 (value));
     }
 
     void TearDown() override
@@ -100,7 +96,7 @@ TEST_F (ControlsWithParameters, FourPositionSwitchJumpsToTheClickedSlot)
 
     for (const auto& c : clicks)
     {
-        setFromHost (arpMode, c.position == 0 ? 3.0f : 0.0f);
+        setPlainValue (arpMode, c.position == 0 ? 3.0f : 0.0f);
         toggle.mouseDown (mouseAt (toggle, (float) c.x, 12));
         EXPECT_EQ (valueOf (arpMode), (float) c.position) << "x " << c.x;
         EXPECT_EQ (toggle.index, c.position) << "x " << c.x;
@@ -130,7 +126,7 @@ TEST_F (ControlsWithParameters, NarrowSwitchesAlwaysPickTheFirstPosition)
     auto& arpMode = parameter ("arpMode");
     for (int width : { 4, 2, 0 })
     {
-        setFromHost (arpMode, 2.0f);
+        setPlainValue (arpMode, 2.0f);
         MiniToggle toggle (arpMode, 4);
         toggle.setSize (width, 24);
         toggle.mouseDown (mouseAt (toggle, 3, 12));
@@ -170,8 +166,8 @@ TEST_F (ControlsWithParameters, HostChangesMoveTheControls)
     auto& track = parameter ("track");
     auto& sync = parameter ("sync");
 
-    setFromHost (transpose, 4.0f);
-    setFromHost (sync, 1.0f);
+    setPlainValue (transpose, 4.0f);
+    setPlainValue (sync, 1.0f);
     TransposeLeds leds (transpose);
     MiniToggle trackSwitch (track, 3);
     MiniToggle syncSwitch (sync, 2);
@@ -181,12 +177,12 @@ TEST_F (ControlsWithParameters, HostChangesMoveTheControls)
 
     for (int lamp : { 0, 3, 1 })
     {
-        setFromHost (transpose, (float) lamp);
+        setPlainValue (transpose, (float) lamp);
         EXPECT_EQ (leds.index, lamp);
     }
-    setFromHost (track, 2.0f);
+    setPlainValue (track, 2.0f);
     EXPECT_EQ (trackSwitch.index, 2);
-    setFromHost (sync, 0.0f);
+    setPlainValue (sync, 0.0f);
     EXPECT_EQ (syncSwitch.index, 0);
     EXPECT_EQ (counter.gestures, 0) << "following the host writes nothing back";
 }
@@ -194,7 +190,7 @@ TEST_F (ControlsWithParameters, HostChangesMoveTheControls)
 TEST_F (ControlsWithParameters, ASwitchWithFewerPositionsThanChoicesClampsTheParameter)
 {
     auto& arpRate = parameter ("arpRate");
-    setFromHost (arpRate, 5.0f);
+    setPlainValue (arpRate, 5.0f);
     MiniToggle toggle (arpRate, 4);
     EXPECT_EQ (toggle.index, 3);
 }

@@ -1,3 +1,4 @@
+#include "ParameterAccess.h"
 #include "LookTestSupport.h"
 #include "look/MiniToggle.h"
 #include "look/RedLed.h"
@@ -26,10 +27,6 @@ juce::RangedAudioParameter& parameterOf (CorvaneQuilletProcessor& processor, con
     return *processor.apvts.getParameter (id);
 }
 
-void setFromHost (juce::RangedAudioParameter& p, float value)
-{
-    p.setValueNotifyingHost (p.convertTo0to1 (value));
-}
 }
 
 TEST (TransposeLedsPaint, OnlyTheSelectedLampIsLitAndGlows)
@@ -41,7 +38,7 @@ TEST (TransposeLedsPaint, OnlyTheSelectedLampIsLitAndGlows)
 
     for (int selected = 0; selected < 5; ++selected)
     {
-        setFromHost (transpose, (float) selected);
+        setPlainValue (transpose, (float) selected);
         const auto image = paintComponent (leds);
         for (int lamp = 0; lamp < 5; ++lamp)
         {
@@ -110,7 +107,7 @@ TEST (MiniTogglePaint, ThumbSitsOverTheCurrentPosition)
     // Track from x 4.5, 51 px wide: slot q = 12.75; sample each slot's middle just below the thumb's top edge.
     for (int position = 0; position < 4; ++position)
     {
-        setFromHost (arpMode, (float) position);
+        setPlainValue (arpMode, (float) position);
         const auto image = paintComponent (toggle);
         int brightest = -1;
         float best = -1.0f;

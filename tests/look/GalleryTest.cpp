@@ -1,3 +1,4 @@
+#include "ParameterAccess.h"
 #include "LookTestSupport.h"
 #include "look/Cream.h"
 #include "look/MiniToggle.h"
@@ -72,12 +73,6 @@ struct Gallery : ::testing::Test
     CorvaneQuilletProcessor processor;
 
     juce::RangedAudioParameter& parameter (const char* id) { return *processor.apvts.getParameter (id); }
-
-    void setFromHost (const char* id, float value)
-    {
-        auto& p = parameter (id);
-        p.setValueNotifyingHost (p.convertTo0to1 (value));
-    }
 };
 }
 
@@ -133,7 +128,7 @@ TEST_F (Gallery, Switches)
         std::vector<juce::Image> shots;
         for (int position = 0; position < s.positions; ++position)
         {
-            setFromHost (s.id, (float) position);
+            setParameter (processor, s.id, (float) position);
             shots.push_back (looktest::paintComponent (toggle));
         }
         for (auto& shot : shots)
@@ -152,7 +147,7 @@ TEST_F (Gallery, Lamps)
     Sheet sheet { 210, 70, 2, {} };
     for (int lamp : { 0, 2, 4 })
     {
-        setFromHost ("transpose", (float) lamp);
+        setParameter (processor, "transpose", (float) lamp);
         const auto shot = looktest::paintComponent (leds);
         sheet.cells.push_back ([shot] (juce::Graphics& g) { g.drawImageAt (shot, 10, 10); });
     }

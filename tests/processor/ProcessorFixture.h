@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/CorvaneQuilletProcessor.h"
+#include "ParameterAccess.h"
 
 #include <array>
 
@@ -14,13 +14,8 @@ struct ProcessorFixture : juce::AudioProcessorListener
     ProcessorFixture() { processor.addListener (this); }
     ~ProcessorFixture() override { processor.removeListener (this); }
 
-    float value (const char* id) { return processor.apvts.getRawParameterValue (id)->load(); }
-
-    void set (const char* id, float plain)
-    {
-        auto* p = processor.apvts.getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (plain));
-    }
+    float value (const char* id) { return rawParameter (processor, id); }
+    void set (const char* id, float plain) { setParameter (processor, id, plain); }
 
     std::array<float, ParameterIds::count> values()
     {
