@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (double rate = 48000.0, int block = 512)
 {
     juce::String error;
@@ -20,4 +22,42 @@ inline juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance&
             return p;
     ADD_FAILURE() << "no parameter " << name;
     return nullptr;
+}
+
+struct Rendered
+{
+    juce::AudioBuffer<float> audio;
+    bool finite = true;
+    float peak = 0.0f;
+};
+
+// Plays `events` (sample position, message) for `total` samples in blocks.
+inline Rendered play (juce::AudioPluginInstance& plugin, const std::vector<std::pair<int, juce::MidiMessage>>& events,
+               int total, int block, int channels = 2)
+{
+    Rendered r;
+    r.audio.setSize (channels, total);
+    juce::AudioBuffer<float> buffer (channels, block);
+    for (int start = 0; start < total; start += block)
+    {
+        const int n = std::min (block, total - start);
+        buffer.setSize (channels, n, false, false, true);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        for (const auto& [at, message] : events)
+            if (at >= start && at < start + n)
+                midi.addEvent (message, at - start);
+        plugin.processBlock (buffer, midi);
+        for (int c = 0; c < channels; ++c)
+        {
+            r.audio.copyFrom (c, start, buffer, c, 0, n);
+            for (int i = 0; i < n; ++i)
+            {
+                const float x = buffer.getSample (c, i);
+                r.finite = r.finite && std::isfinite (x);
+                r.peak = std::max (r.peak, std::abs (x));
+            }
+        }
+    }
+    return r;
 }

@@ -14,39 +14,25 @@ constexpr int phraseLength = (int) (2.5 * sampleRate);
 
 // Four keys pressed one after another and held, then released together; the
 // arpeggiator programs play them as a pattern at the default 120 BPM.
-juce::MidiBuffer testPhrase()
+std::vector<std::pair<int, juce::MidiMessage>> testPhrase()
 {
-    juce::MidiBuffer midi;
+    std::vector<std::pair<int, juce::MidiMessage>> events;
     const int keys[] { 48, 55, 60, 64 };
     for (int i = 0; i < 4; ++i)
     {
-        midi.addEvent (juce::MidiMessage::noteOn (1, keys[i], (juce::uint8) 100), (int) (i * 0.25 * sampleRate));
-        midi.addEvent (juce::MidiMessage::noteOff (1, keys[i]), (int) (1.6 * sampleRate));
+        events.emplace_back ((int) (i * 0.25 * sampleRate), juce::MidiMessage::noteOn (1, keys[i], (juce::uint8) 100));
+        events.emplace_back ((int) (1.6 * sampleRate), juce::MidiMessage::noteOff (1, keys[i]));
     }
-    return midi;
+    return events;
 }
 
-juce::AudioBuffer<float> render (juce::AudioPluginInstance& plugin, int program)
+Rendered render (juce::AudioPluginInstance& plugin, int program)
 {
     plugin.setCurrentProgram (program);
     plugin.prepareToPlay (sampleRate, blockSize); // a fresh start: voices, echoes and reverb cleared
-
-    const auto phrase = testPhrase();
-    juce::AudioBuffer<float> out (2, phraseLength);
-    juce::AudioBuffer<float> block (2, blockSize);
-    for (int start = 0; start < phraseLength; start += blockSize)
-    {
-        const int n = std::min (blockSize, phraseLength - start);
-        juce::MidiBuffer midi;
-        midi.addEvents (phrase, start, n, -start);
-        block.setSize (2, n, false, false, true);
-        block.clear();
-        plugin.processBlock (block, midi);
-        for (int c = 0; c < 2; ++c)
-            out.copyFrom (c, start, block, c, 0, n);
-    }
+    auto rendered = play (plugin, testPhrase(), phraseLength, blockSize);
     plugin.releaseResources();
-    return out;
+    return rendered;
 }
 
 float decibels (double power)
@@ -114,22 +100,12 @@ TEST (FactoryBank, EveryProgramIsAudibleFiniteAndItsOwn)
     {
         const auto name = plugin->getProgramName (p);
         SCOPED_TRACE (name);
-        const auto audio = render (*plugin, p);
+        const auto [audio, finite, peak] = render (*plugin, p);
 
-        bool finite = true;
-        float peak = 0;
         double power = 0;
         for (int c = 0; c < 2; ++c)
-        {
-            for (int i = 0; i < phraseLength; ++i)
-            {
-                const float s = audio.getSample (c, i);
-                finite = finite && std::isfinite (s);
-                peak = std::max (peak, std::abs (s));
-                power += (double) s * s;
-            }
-        }
-        const float rms = decibels (power / (2.0 * phraseLength));
+            power += juce::square ((double) audio.getRMSLevel (c, 0, phraseLength)) / 2.0;
+        const float rms = decibels (power);
         quietest = std::min (quietest, rms);
         loudest = std::max (loudest, rms);
         report << juce::String (p).paddedLeft ('0', 2) << " " << name.paddedRight (' ', 20)

@@ -14,44 +14,6 @@ void setChoice (juce::AudioPluginInstance& plugin, const juce::String& name, int
         p->setValueNotifyingHost ((float) index / (float) (choices - 1));
 }
 
-struct Rendered
-{
-    juce::AudioBuffer<float> audio;
-    bool finite = true;
-    float peak = 0.0f;
-};
-
-// Plays `events` (sample position, message) for `total` samples in blocks.
-Rendered play (juce::AudioPluginInstance& plugin, const std::vector<std::pair<int, juce::MidiMessage>>& events,
-               int total, int block, int channels = 2)
-{
-    Rendered r;
-    r.audio.setSize (channels, total);
-    juce::AudioBuffer<float> buffer (channels, block);
-    for (int start = 0; start < total; start += block)
-    {
-        const int n = std::min (block, total - start);
-        buffer.setSize (channels, n, false, false, true);
-        buffer.clear();
-        juce::MidiBuffer midi;
-        for (const auto& [at, message] : events)
-            if (at >= start && at < start + n)
-                midi.addEvent (message, at - start);
-        plugin.processBlock (buffer, midi);
-        for (int c = 0; c < channels; ++c)
-        {
-            r.audio.copyFrom (c, start, buffer, c, 0, n);
-            for (int i = 0; i < n; ++i)
-            {
-                const float x = buffer.getSample (c, i);
-                r.finite = r.finite && std::isfinite (x);
-                r.peak = std::max (r.peak, std::abs (x));
-            }
-        }
-    }
-    return r;
-}
-
 std::vector<std::pair<int, juce::MidiMessage>> phrase (double rate)
 {
     const auto at = [rate] (double seconds) { return (int) (seconds * rate); };
