@@ -68,9 +68,11 @@ public:
     double pitch = 60.0;
     float targetPitch = 60.0f;
     float glideCoef = 1.0f;
-    float lfoPhase = 0.0f;
+    // Slow LFO and vibrato rates add steps near a float step to these phases,
+    // which rounding would make run several per cent off (0.05 Hz ran 4 % slow).
+    double lfoPhase = 0.0;
     float lfoValue = 0.0f;
-    float vibratoPhase = 0.0f;
+    double vibratoPhase = 0.0;
     float modWheel = 0.0f;
     float outputGain = 0.6f;
 };
