@@ -174,6 +174,14 @@ void MonoVoice::release() noexcept
     env2.startRelease();
 }
 
+void MonoVoice::silence() noexcept
+{
+    env1.stage = env2.stage = Envelope::Idle;
+    env1.level = env2.level = 0.0;
+    filterBand = filterLow = 0.0f;
+    std::fill (std::begin (firHistory), std::end (firHistory), 0.0f);
+}
+
 void MonoVoice::render (float* out, int n) noexcept
 {
     const VoiceSettings& S = settings;

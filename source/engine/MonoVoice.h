@@ -37,6 +37,10 @@ public:
     void noteOff (int note) noexcept;
     void release() noexcept;
 
+    // Ends a released voice's sound at once: envelopes idle, and nothing left
+    // in the filter or the decimation history to ring on.
+    void silence() noexcept;
+
     // True while the voice must be rendered in Poly mode.
     bool isActive() const noexcept
     {
