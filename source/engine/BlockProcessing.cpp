@@ -30,6 +30,7 @@ void CorvaneQuilletProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     }
 
     renderVoice (out, prev, n);
+    dcBlocker.process (out, n);
 
     lfoLevel.store (voices[0].lfoValue, std::memory_order_relaxed);
 
