@@ -62,6 +62,7 @@ void CorvaneQuilletProcessor::processBlockBypassed (juce::AudioBuffer<float>& bu
     for (auto& voice : voices)
         if (! voice.gate)
             voice.silence();
+    dcBlocker.reset(); // it heard silence too
 }
 
 void CorvaneQuilletProcessor::handleMidi (const juce::uint8* data, int size) noexcept

@@ -21,8 +21,10 @@ struct DcBlocker
     void prepare (double sampleRate) noexcept
     {
         pole = (float) std::exp (-2.0 * 3.141592653589793 * corner / sampleRate);
-        previousInput = previousOutput = 0.0f;
+        reset();
     }
+
+    void reset() noexcept { previousInput = previousOutput = 0.0f; }
 
     void process (float* x, int n) noexcept
     {
