@@ -1,4 +1,5 @@
 #include "ProcessorFixture.h"
+#include "StateBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,6 @@ juce::MemoryBlock blockOf (const juce::String& xmlText)
     juce::MemoryBlock block;
     if (auto xml = juce::parseXML (xmlText))
         juce::AudioProcessor::copyXmlToBinary (*xml, block);
-    return block;
-}
-
-// A block with a correct header around any text.
-juce::MemoryBlock rawBlock (const juce::String& text)
-{
-    juce::MemoryBlock block;
-    {
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-        out.writeByte (0);
-    }
     return block;
 }
 
@@ -142,8 +129,8 @@ TEST_F (SavedState, UnreadableBlocksChangeNothing)
         { "length zero", withLength (0) },
         { "negative length", withLength (-5) },
         { "cut in the middle", truncated (good.getSize() / 2) },
-        { "malformed xml", rawBlock ("<CorvaneQuillet74><PARAM id=\"cutoff\" value=\"0.2\"></CorvaneQuillet74>") },
-        { "not xml", rawBlock ("hello") },
+        { "malformed xml", stateBlockAround ("<CorvaneQuillet74><PARAM id=\"cutoff\" value=\"0.2\"></CorvaneQuillet74>") },
+        { "not xml", stateBlockAround ("hello") },
         { "foreign root", blockOf (withParams ("SomethingElse program=\"3\"", "<PARAM id=\"cutoff\" value=\"0.2\"/>")) },
         { "root with a longer name", blockOf (withParams ("CorvaneQuillet745", "<PARAM id=\"cutoff\" value=\"0.2\"/>")) },
     };

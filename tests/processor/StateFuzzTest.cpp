@@ -1,4 +1,5 @@
 #include "ProcessorFixture.h"
+#include "StateBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,6 @@ struct AudioThread
     std::thread thread;
 };
 
-juce::MemoryBlock withHeader (const juce::MemoryBlock& text)
-{
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) text.getSize());
-    out.write (text.getData(), text.getSize());
-    out.writeByte (0);
-    return block;
-}
-
 juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goodText, juce::Random& random)
 {
     auto block = good;
@@ -103,7 +93,7 @@ juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goo
         {
             const char* const spellings[] { "nan", "-nan", "inf", "-inf", "Infinity", "1e999" };
             const auto text = goodText.replace ("value=\"", "value=\"" + juce::String (spellings[random.nextInt (6)]) + "\" was=\"");
-            return withHeader ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+            return stateBlockAround (text);
         }
         case 6: // elements nested around the depth the reader accepts, or far beyond it
         {
@@ -111,7 +101,7 @@ juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goo
             const auto at = goodText.indexOf ("<PARAM");
             const auto text = goodText.substring (0, at) + juce::String::repeatedString ("<x>", depth)
                             + juce::String::repeatedString ("</x>", depth) + goodText.substring (at);
-            return withHeader ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+            return stateBlockAround (text);
         }
         default: // random bytes
         {

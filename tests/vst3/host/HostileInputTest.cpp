@@ -2,6 +2,7 @@
 // with numbers that are not finite or XML nested without end, NaN parameter
 // values and tempi, keys that come and go while the host bypasses the plug-in.
 #include "BuiltPlugin.h"
+#include "StateBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,6 @@
 
 namespace
 {
-// A block in the component's own format around any text, as a project file
-// could hold it.
-juce::MemoryBlock stateBlock (const juce::String& xmlText)
-{
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) xmlText.getNumBytesAsUTF8());
-    out.write (xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
-    out.writeByte (0);
-    return block;
-}
-
 juce::String rootWith (const juce::String& attributes, const juce::String& children)
 {
     return "<CorvaneQuillet74 " + attributes + ">" + children + "</CorvaneQuillet74>";
@@ -98,7 +86,7 @@ TEST (HostileState, NonFiniteNumbersReadAsZeroThenClamped)
             SCOPED_TRACE (juce::String (p.id) + " = " + spelling);
             auto plugin = loadBuiltPlugin();
             ASSERT_NE (plugin, nullptr);
-            restoreComponentState (*plugin, stateBlock (rootWith ("program=\"3\"", param (p.id, spelling) + param ("res", "0.9"))));
+            restoreComponentState (*plugin, stateBlockAround (rootWith ("program=\"3\"", param (p.id, spelling) + param ("res", "0.9"))));
             const auto values = everyValue (*plugin);
             EXPECT_NEAR (values.at (p.id).getDoubleValue(), juce::String (p.expected).getDoubleValue(), 1e-6);
             EXPECT_NEAR (values.at ("res").getDoubleValue(), 0.9, 1e-6);
@@ -115,7 +103,7 @@ TEST (HostileState, ProgramAndScaleThatAreNotFinite)
         SCOPED_TRACE (spelling);
         auto plugin = loadBuiltPlugin();
         ASSERT_NE (plugin, nullptr);
-        restoreComponentState (*plugin, stateBlock (rootWith ("program=\"" + spelling + "\" uiScale=\"" + spelling + "\"",
+        restoreComponentState (*plugin, stateBlockAround (rootWith ("program=\"" + spelling + "\" uiScale=\"" + spelling + "\"",
                                                                param ("cutoff", "0.25"))));
         const auto state = componentState (*plugin);
         ASSERT_NE (state, nullptr);
@@ -151,7 +139,7 @@ TEST (HostileState, DeepNestingIsRejectedFlatBulkIsRead)
         parameterNamed (*plugin, "VCF Frequency")->setValueNotifyingHost (0.7f);
         const auto before = everyValue (*plugin);
 
-        restoreComponentState (*plugin, stateBlock (c.text));
+        restoreComponentState (*plugin, stateBlockAround (c.text));
         const auto after = everyValue (*plugin);
         if (c.accepted)
         {
