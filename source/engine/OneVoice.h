@@ -5,7 +5,8 @@
 // glide, LFO, vibrato and oscillator phases, drift, the filter) runs step by
 // step in scalars; the costly rest (pitch, exp2, tan, sin, waveforms, the input
 // tanh, the output mix) depends only on those and runs four steps at once.
-// The steps are the lane kernel's own (LaneVoice.h), in scalars or in lanes.
+// The steps are the reference's envelopes and otherwise the lane kernel's own
+// (LaneVoice.h), in scalars or in lanes.
 //
 // The filter's feedback is the longest chain of dependent operations in the
 // voice, so it runs one host sample behind the rest, its four steps spread
@@ -66,8 +67,7 @@ struct FilterSteps
 
 void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* oversampled, int n) noexcept
 {
-    double stage1 = voice.env1.stage, level1 = voice.env1.level;
-    double stage2 = voice.env2.stage, level2 = voice.env2.level;
+    Envelope env1 = voice.env1, env2 = voice.env2; // the reference's own envelope steps
     double glided = voice.pitch, lfo = voice.lfoPhase, vibPhase = voice.vibratoPhase;
     const double target = voice.targetPitch;
     float ph1 = voice.vco1Phase, drift1 = voice.vco1Drift, driftTarget1 = voice.vco1DriftTarget;
@@ -96,10 +96,10 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
                 if (lfo >= 1.0)
                     lfo -= 1.0;
                 lfoAt[k] = (float) lfo;
-                Steps::stepEnvelope (stage1, level1, u.attack1, u.decay1, u.sustain1);
-                Steps::stepEnvelope (stage2, level2, u.attack2, u.decay2, u.sustain2);
-                next.env1[k] = (float) level1;
-                env2At[k] = (float) level2;
+                env1.process();
+                env2.process();
+                next.env1[k] = (float) env1.level;
+                env2At[k] = (float) env2.level;
                 glided += (target - glided) * u.glideCoef;
                 pitchAt[k] = (float) glided;
                 vibPhase += u.vibratoIncrement;
@@ -123,13 +123,13 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
             const F4 lfoPhase = load (lfoAt);
             const F4 lfoOut = select (lfoPhase < F4 (0.5f), F4 (4.0f) * lfoPhase - F4 (1.0f), F4 (3.0f) - F4 (4.0f) * lfoPhase);
             Sse2Lanes::store (lfoValues, lfoOut);
-            const F4 env1 = load (next.env1), env2 = load (env2At);
+            const F4 envelope1 = load (next.env1), envelope2 = load (env2At);
             const F4 vib = depth > 0.0f ? fastSinTwoPi (load (vibratoAt)) : F4 (0.0f);
             const F4 m = load (pitchAt) + F4 (u.transposeSemitones) + F4 (u.bendSemitones) + F4 (0.5f) * F4 (depth) * vib;
 
             F4 fm1, fm2;
-            Lanes4::modulation (u.vco1Mod, u.vco1ModFromLfo ? lfoOut : env1, u.vco1Width, fm1, width1);
-            Lanes4::modulation (u.vco2Mod, u.vco2ModFromLfo ? lfoOut : env2, u.vco2Width, fm2, width2);
+            Lanes4::modulation (u.vco1Mod, u.vco1ModFromLfo ? lfoOut : envelope1, u.vco1Width, fm1, width1);
+            Lanes4::modulation (u.vco2Mod, u.vco2ModFromLfo ? lfoOut : envelope2, u.vco2Width, fm2, width2);
             const F4 p1 = F4 (u.vco1Octave) + (m + F4 (u.tune)) + F4 (u.vco1Detune) + fm1 + F4 (u.driftDepth) * load (drift1At) * F4 (0.01f);
             const F4 p2 = F4 (u.vco2Octave) + (m + F4 (u.tune)) + F4 (u.vco2Detune) + fm2 + F4 (u.driftDepth) * load (drift2At) * F4 (0.01f);
             const F4 frequency1 = F4 (u.frequencyScale) * fastExp2 ((p1 - F4 (69.0f)) * F4 (1.0f / 12.0f));
@@ -143,7 +143,7 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
             Sse2Lanes::store (invDt1, inverse1);
             Sse2Lanes::store (f2, frequency2);
 
-            const F4 fsrc = u.filterModFromLfo ? lfoOut : env2;
+            const F4 fsrc = u.filterModFromLfo ? lfoOut : envelope2;
             const F4 exponent = (m - F4 (60.0f)) * F4 (u.keyTrack) * F4 (1.0f / 12.0f) + F4 (6.0f * u.filterMod) * fsrc;
             const F4 fc = lanesMin (lanesMax (F4 (u.cutoffBase) * fastExp2 (exponent), F4 (15.0f)), F4 (u.maxCutoff));
             gain = fastTanPi (fc * F4 (u.inverseRate));
@@ -198,10 +198,8 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
         }
     }
 
-    voice.env1.stage = (int) stage1;
-    voice.env1.level = level1;
-    voice.env2.stage = (int) stage2;
-    voice.env2.level = level2;
+    voice.env1 = env1;
+    voice.env2 = env2;
     voice.pitch = glided;
     voice.lfoPhase = lfo;
     voice.lfoValue = lfoValues[3];

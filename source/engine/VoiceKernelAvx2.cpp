@@ -15,4 +15,15 @@ void renderOneVoiceAvx2 (MonoVoice& voice, const VoiceUniforms& u, float* oversa
 {
     renderOneVoiceInSteps (voice, u, oversampled, n);
 }
+
+float decimationSumAvx2 (const float* coefficients, const float* history) noexcept
+{
+    __m256 a = _mm256_setzero_ps(), b = _mm256_setzero_ps();
+    for (int j = 0; j < decimationTaps; j += 16)
+    {
+        a = _mm256_fmadd_ps (_mm256_loadu_ps (coefficients + j), _mm256_loadu_ps (history + j), a);
+        b = _mm256_fmadd_ps (_mm256_loadu_ps (coefficients + j + 8), _mm256_loadu_ps (history + j + 8), b);
+    }
+    return laneSum (F8 (_mm256_add_ps (a, b)));
+}
 }

@@ -41,4 +41,9 @@ void renderVoicesAvx2 (MonoVoice* const* voices, int count, const VoiceUniforms&
 // SSE2 register; the AVX2 build of it fuses its multiply-adds.
 void renderOneVoiceSse2 (MonoVoice& voice, const VoiceUniforms& u, float* oversampled, int n) noexcept;
 void renderOneVoiceAvx2 (MonoVoice& voice, const VoiceUniforms& u, float* oversampled, int n) noexcept;
+
+// The decimation filter's sum of coefficients[j] x history[j], j = 0..63;
+// coefficients 16-byte aligned.
+float decimationSumSse2 (const float* coefficients, const float* history) noexcept;
+float decimationSumAvx2 (const float* coefficients, const float* history) noexcept;
 }

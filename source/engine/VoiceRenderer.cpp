@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <emmintrin.h>
 #if defined(_MSC_VER) && ! defined(__clang__)
  #include <intrin.h>
 #endif
@@ -90,6 +89,7 @@ void VoiceRenderer::render (MonoVoice* const* voices, int count, float* out, int
 // pass over the voices' sum equals the sum of one pass per voice up to rounding.
 void VoiceRenderer::decimate (const float* oversampled, float* out, int n, float gain) noexcept
 {
+    const auto sum = chosen == VoicePath::avx2 ? decimationSumAvx2 : decimationSumSse2;
     for (int i = 0; i < n; ++i)
     {
         for (int k = 0; k < 4; ++k)
@@ -99,17 +99,7 @@ void VoiceRenderer::decimate (const float* oversampled, float* out, int n, float
         }
 
         // historyIndex is now the oldest of the last 64 samples.
-        const float* x = history + historyIndex;
-        __m128 a = _mm_setzero_ps(), b = _mm_setzero_ps();
-        for (int j = 0; j < decimationTaps; j += 8)
-        {
-            a = _mm_add_ps (a, _mm_mul_ps (_mm_load_ps (coefficients + j), _mm_loadu_ps (x + j)));
-            b = _mm_add_ps (b, _mm_mul_ps (_mm_load_ps (coefficients + j + 4), _mm_loadu_ps (x + j + 4)));
-        }
-        a = _mm_add_ps (a, b);
-        a = _mm_add_ps (a, _mm_movehl_ps (a, a));
-        a = _mm_add_ss (a, _mm_shuffle_ps (a, a, 1));
-        out[i] += _mm_cvtss_f32 (a) * gain;
+        out[i] += sum (coefficients, history + historyIndex) * gain;
     }
 }
 }
