@@ -21,22 +21,22 @@ struct LaneVoice
     using F = typename L::F;
     using D = typename L::D;
     using U = typename L::U;
-    static constexpr std::size_t width = L::width;
+    static constexpr std::size_t lanes = L::width;
 
     // Structure of arrays, one entry per lane.
-    float vco1Phase[width], vco1Drift[width], vco1DriftTarget[width];
-    float vco2Phase[width], vco2Drift[width], vco2DriftTarget[width];
-    std::uint32_t vco1DriftSeed[width], vco2DriftSeed[width];
-    float filterBand[width], filterLow[width];
-    double env1Stage[width], env1Level[width], env2Stage[width], env2Level[width];
-    double pitch[width], targetPitch[width], lfoPhase[width], vibratoPhase[width];
-    float lfoValue[width], vibratoDepth[width];
-    float audible[width]; // 1 for a voice, 0 for an unused lane
+    float vco1Phase[lanes], vco1Drift[lanes], vco1DriftTarget[lanes];
+    float vco2Phase[lanes], vco2Drift[lanes], vco2DriftTarget[lanes];
+    std::uint32_t vco1DriftSeed[lanes], vco2DriftSeed[lanes];
+    float filterBand[lanes], filterLow[lanes];
+    double env1Stage[lanes], env1Level[lanes], env2Stage[lanes], env2Level[lanes];
+    double pitch[lanes], targetPitch[lanes], lfoPhase[lanes], vibratoPhase[lanes];
+    float lfoValue[lanes], vibratoDepth[lanes];
+    float audible[lanes]; // 1 for a voice, 0 for an unused lane
 
     // Unused lanes hold a silent default voice: finite, and masked off at the output.
     void gather (MonoVoice* const* voices, int count, const VoiceUniforms& u) noexcept
     {
-        for (std::size_t v = 0; v < width; ++v)
+        for (std::size_t v = 0; v < lanes; ++v)
         {
             vco1Phase[v] = vco1Drift[v] = vco1DriftTarget[v] = 0.0f;
             vco2Phase[v] = vco2Drift[v] = vco2DriftTarget[v] = 0.0f;
@@ -49,7 +49,7 @@ struct LaneVoice
             audible[v] = 0.0f;
         }
 
-        for (std::size_t v = 0; v < (std::size_t) count && v < width; ++v)
+        for (std::size_t v = 0; v < (std::size_t) count && v < lanes; ++v)
         {
             const MonoVoice& voice = *voices[v];
             vco1Phase[v] = voice.vco1Phase;
@@ -78,7 +78,7 @@ struct LaneVoice
 
     void scatter (MonoVoice* const* voices, int count) const noexcept
     {
-        for (std::size_t v = 0; v < (std::size_t) count && v < width; ++v)
+        for (std::size_t v = 0; v < (std::size_t) count && v < lanes; ++v)
         {
             MonoVoice& voice = *voices[v];
             voice.vco1Phase = vco1Phase[v];
