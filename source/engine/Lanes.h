@@ -1,17 +1,17 @@
 #pragma once
 
-// Lane types for the voice kernel: the same DSP code runs on one voice in plain
-// floats or on several voices side by side in SSE2 registers (LanesAvx2.h adds
-// eight-voice AVX2 registers). Each lane type bundles
+// Lane types for the voice kernels: the same DSP code runs on plain scalars
+// (the step-by-step parts of the one-voice kernel) or on several voices side by
+// side in SSE2 registers (LanesAvx2.h adds eight-voice AVX2 registers). Each
+// lane type bundles
 //   F  float lanes, MF their comparison masks,
 //   D  double lanes (envelopes, glide, LFO phase), MD their masks,
 //   U  32-bit unsigned lanes (the drift generators).
 //
-// Everything here has internal linkage: the AVX2 kernel is compiled with other
-// instruction-set flags, and a shared inline function would let the linker pick
-// the AVX2 copy for the baseline kernels as well.
-#include <bit>
-#include <cmath>
+// Everything here has internal linkage, and calls no inline function of the
+// standard library (builtins instead): the AVX2 kernel is compiled with other
+// instruction-set flags, and a shared inline function would let the linker
+// pick the AVX2 copy for the baseline code as well.
 #include <cstdint>
 
 #include <emmintrin.h>
@@ -39,13 +39,12 @@ inline double select (bool m, double a, double b) noexcept { return m ? a : b; }
 inline std::uint32_t select (bool m, std::uint32_t a, std::uint32_t b) noexcept { return m ? a : b; }
 inline float lanesMin (float a, float b) noexcept { return a < b ? a : b; }
 inline float lanesMax (float a, float b) noexcept { return a > b ? a : b; }
-inline float lanesAbs (float a) noexcept { return std::fabs (a); }
 inline float mulAdd (float a, float b, float c) noexcept
 {
 #if CQ74_LANES_FMA && defined(_MSC_VER) && ! defined(__clang__)
     return _mm_cvtss_f32 (_mm_fmadd_ss (_mm_set_ss (a), _mm_set_ss (b), _mm_set_ss (c)));
 #elif CQ74_LANES_FMA
-    return std::fma (a, b, c); // one instruction where FMA is enabled
+    return __builtin_fmaf (a, b, c); // a builtin, not std::fma, which is an inline function with external linkage
 #else
     return a * b + c;
 #endif
@@ -59,7 +58,10 @@ inline float roundNearest (float x) noexcept { return (float) _mm_cvtss_si32 (_m
 constexpr float roundingShifter = 12582912.0f; // 1.5 x 2^23
 constexpr std::uint32_t shifterToExponent = 127u - 0x4b400000u; // minus the shifter's bits, plus the bias
 
-inline float pow2OfShifted (float shifted) noexcept { return std::bit_cast<float> ((std::bit_cast<std::uint32_t> (shifted) + shifterToExponent) << 23); }
+inline float pow2OfShifted (float shifted) noexcept
+{
+    return __builtin_bit_cast (float, (__builtin_bit_cast (std::uint32_t, shifted) + shifterToExponent) << 23);
+}
 
 inline std::uint32_t nextSeed (std::uint32_t s) noexcept { return s * 1664525u + 1013904223u; }
 
@@ -123,7 +125,6 @@ inline F4 select (MF4 m, F4 a, F4 b) noexcept { return _mm_or_ps (_mm_and_ps (m.
 // Minimum and maximum take the second operand when the first is NaN.
 inline F4 lanesMin (F4 a, F4 b) noexcept { return _mm_min_ps (a.v, b.v); }
 inline F4 lanesMax (F4 a, F4 b) noexcept { return _mm_max_ps (a.v, b.v); }
-inline F4 lanesAbs (F4 a) noexcept { return _mm_andnot_ps (_mm_set1_ps (-0.0f), a.v); }
 inline F4 mulAdd (F4 a, F4 b, F4 c) noexcept
 {
 #if CQ74_LANES_FMA

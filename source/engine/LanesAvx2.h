@@ -57,7 +57,6 @@ inline MF8 operator|| (MF8 a, MF8 b) noexcept { return { _mm256_or_ps (a.v, b.v)
 inline F8 select (MF8 m, F8 a, F8 b) noexcept { return _mm256_blendv_ps (b.v, a.v, m.v); }
 inline F8 lanesMin (F8 a, F8 b) noexcept { return _mm256_min_ps (a.v, b.v); }
 inline F8 lanesMax (F8 a, F8 b) noexcept { return _mm256_max_ps (a.v, b.v); }
-inline F8 lanesAbs (F8 a) noexcept { return _mm256_andnot_ps (_mm256_set1_ps (-0.0f), a.v); }
 inline F8 mulAdd (F8 a, F8 b, F8 c) noexcept { return _mm256_fmadd_ps (a.v, b.v, c.v); }
 inline F8 roundNearest (F8 x) noexcept { return _mm256_round_ps (x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
 inline F8 pow2OfShifted (F8 shifted) noexcept

@@ -5,8 +5,7 @@
 // glide, LFO, vibrato and oscillator phases, drift, the filter) runs step by
 // step in scalars; the costly rest (pitch, exp2, tan, sin, waveforms, the input
 // tanh, the output mix) depends only on those and runs four steps at once.
-// The steps are the reference's envelopes and otherwise the lane kernel's own
-// (LaneVoice.h), in scalars or in lanes.
+// The steps are the lane kernel's own (LaneVoice.h), in scalars or in lanes.
 //
 // The filter's feedback is the longest chain of dependent operations in the
 // voice, so it runs one host sample behind the rest, its four steps spread
@@ -14,7 +13,9 @@
 // executes both at once instead of waiting for the chain.
 //
 // Internal linkage (see Lanes.h): included by the SSE2 and the AVX2 kernels,
-// the latter with fused multiply-adds.
+// the latter with fused multiply-adds. For the same reason it calls no inline
+// function of the voice (Envelope::process): the linker could keep the AVX2
+// copy of it for the reference voice too.
 #include "LaneVoice.h"
 
 namespace ovm
@@ -67,7 +68,8 @@ struct FilterSteps
 
 void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* oversampled, int n) noexcept
 {
-    Envelope env1 = voice.env1, env2 = voice.env2; // the reference's own envelope steps
+    double stage1 = voice.env1.stage, level1 = voice.env1.level;
+    double stage2 = voice.env2.stage, level2 = voice.env2.level;
     double glided = voice.pitch, lfo = voice.lfoPhase, vibPhase = voice.vibratoPhase;
     const double target = voice.targetPitch;
     float ph1 = voice.vco1Phase, drift1 = voice.vco1Drift, driftTarget1 = voice.vco1DriftTarget;
@@ -96,10 +98,10 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
                 if (lfo >= 1.0)
                     lfo -= 1.0;
                 lfoAt[k] = (float) lfo;
-                env1.process();
-                env2.process();
-                next.env1[k] = (float) env1.level;
-                env2At[k] = (float) env2.level;
+                Steps::stepEnvelope (stage1, level1, u.attack1, u.decay1, u.sustain1);
+                Steps::stepEnvelope (stage2, level2, u.attack2, u.decay2, u.sustain2);
+                next.env1[k] = (float) level1;
+                env2At[k] = (float) level2;
                 glided += (target - glided) * u.glideCoef;
                 pitchAt[k] = (float) glided;
                 vibPhase += u.vibratoIncrement;
@@ -198,8 +200,10 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
         }
     }
 
-    voice.env1 = env1;
-    voice.env2 = env2;
+    voice.env1.stage = (int) stage1;
+    voice.env1.level = level1;
+    voice.env2.stage = (int) stage2;
+    voice.env2.level = level2;
     voice.pitch = glided;
     voice.lfoPhase = lfo;
     voice.lfoValue = lfoValues[3];
