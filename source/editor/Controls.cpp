@@ -118,20 +118,21 @@ void CorvaneQuilletEditor::setupProgramSelector()
         programBox.addItem (juce::String (i + 1).paddedLeft ('0', 2) + " " + processorRef.getProgramName (i).toUpperCase(),
                             i + 1);
 
-    programBox.setSelectedId (processorRef.getCurrentProgram() + 1, juce::dontSendNotification);
+    showCurrentProgram();
 
     // An empty selection gives index -1, which the processor ignores.
     programBox.onChange = [this]
     {
         processorRef.setCurrentProgram (programBox.getSelectedId() - 1);
-        programBox.repaint();
+        showCurrentProgram();
     };
     panel.addAndMakeVisible (programBox);
 
     const auto step = [this] (int offset)
     {
-        const auto count = processorRef.getNumPrograms();
-        processorRef.setCurrentProgram ((processorRef.getCurrentProgram() + count + offset) % count);
+        // 64 bits: a restored project may hold any int as its program.
+        const juce::int64 count = processorRef.getNumPrograms();
+        processorRef.setCurrentProgram ((int) ((processorRef.getCurrentProgram() + count + offset) % count));
         showCurrentProgram();
     };
     prevProgram.onClick = [step] { step (-1); };
@@ -142,6 +143,7 @@ void CorvaneQuilletEditor::setupProgramSelector()
 
 void CorvaneQuilletEditor::showCurrentProgram()
 {
-    programBox.setSelectedId (processorRef.getCurrentProgram() + 1, juce::dontSendNotification);
+    shownProgram = processorRef.getCurrentProgram();
+    programBox.setSelectedId (shownProgram + 1, juce::dontSendNotification);
     programBox.repaint();
 }

@@ -92,6 +92,6 @@ void CorvaneQuilletEditor::timerCallback()
         lfoLed.repaint();
     }
 
-    if (programBox.getSelectedId() != processorRef.getCurrentProgram() + 1)
+    if (processorRef.getCurrentProgram() != shownProgram)
         showCurrentProgram();
 }

@@ -88,6 +88,10 @@ private:
     std::unique_ptr<TransposeLeds> transposeLeds;
     RedLed lfoLed;
     juce::ComboBox programBox;
+    // The processor's program as the box last showed it. The timer follows
+    // changes of this only: a choice in the box reaches the processor
+    // asynchronously, and resetting the box before it arrives would undo it.
+    int shownProgram = 0;
     StepButton prevProgram { false };
     StepButton nextProgram { true };
 

@@ -95,7 +95,7 @@ double CorvaneQuilletProcessor::arpStepSamples() const noexcept
     double bpm = 120.0;
     if (auto* head = getPlayHead())
         if (const auto position = head->getPosition())
-            if (const auto tempo = position->getBpm())
+            if (const auto tempo = position->getBpm(); tempo && std::isfinite (*tempo))
                 bpm = std::clamp (*tempo, 30.0, 300.0);
 
     const int rate = std::clamp ((int) raw (Param::arpRate), 0, 5);

@@ -49,6 +49,20 @@ void CorvaneQuilletProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
             channel[i] = softClip (channel[i]);
 }
 
+// The host's bypass is silent, but keys still come and go: a key let go while
+// bypassed must not drone when the bypass ends.
+void CorvaneQuilletProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    buffer.clear();
+
+    for (const auto event : midi)
+        handleMidi (event.data, event.numBytes);
+
+    for (auto& voice : voices)
+        if (! voice.gate)
+            voice.silence();
+}
+
 void CorvaneQuilletProcessor::handleMidi (const juce::uint8* data, int size) noexcept
 {
     if (data == nullptr || size < 1)

@@ -174,6 +174,14 @@ void MonoVoice::release() noexcept
     env2.startRelease();
 }
 
+void MonoVoice::silence() noexcept
+{
+    env1.stage = env2.stage = Envelope::Idle;
+    env1.level = env2.level = 0.0;
+    filterBand = filterLow = 0.0f;
+    std::fill (std::begin (firHistory), std::end (firHistory), 0.0f);
+}
+
 void MonoVoice::render (float* out, int n) noexcept
 {
     const VoiceSettings& S = settings;
@@ -181,8 +189,8 @@ void MonoVoice::render (float* out, int n) noexcept
 
     // Values that cannot change during one call, computed once; every
     // per-sample expression below is the voice's own.
-    const float lfoIncrement = S.lfoRate / R;
-    const float vibratoIncrement = S.vibratoRate / R;
+    const double lfoIncrement = (double) S.lfoRate / R;
+    const double vibratoIncrement = (double) S.vibratoRate / R;
     const float vibratoDepth = std::max (modWheel, S.vibratoDepth);
     const float driftCoef = (1.0f + 4.0f * std::max (0.0f, S.drift - 0.25f)) / (0.8f * R);
     const float driftDepth = S.drift > 0.0f ? 3.0f * std::pow (4.0f * S.drift, 1.66f) : 0.0f;
@@ -198,9 +206,10 @@ void MonoVoice::render (float* out, int n) noexcept
         {
             // 1. LFO
             lfoPhase += lfoIncrement;
-            if (lfoPhase >= 1.0f)
-                lfoPhase -= 1.0f;
-            lfoValue = lfoPhase < 0.5f ? 4.0f * lfoPhase - 1.0f : 3.0f - 4.0f * lfoPhase;
+            if (lfoPhase >= 1.0)
+                lfoPhase -= 1.0;
+            const float lfoAt = (float) lfoPhase;
+            lfoValue = lfoAt < 0.5f ? 4.0f * lfoAt - 1.0f : 3.0f - 4.0f * lfoAt;
 
             // 2-3. Envelopes
             env1.process();
@@ -211,17 +220,17 @@ void MonoVoice::render (float* out, int n) noexcept
 
             // 5. Vibrato
             vibratoPhase += vibratoIncrement;
-            if (vibratoPhase >= 1.0f)
-                vibratoPhase -= 1.0f;
+            if (vibratoPhase >= 1.0)
+                vibratoPhase -= 1.0;
             // Without depth the sine would be multiplied by 0: skipping it changes nothing.
-            const float vib = vibratoDepth > 0.0f ? std::sin (twoPi * vibratoPhase) : 0.0f;
+            const float vib = vibratoDepth > 0.0f ? std::sin (twoPi * (float) vibratoPhase) : 0.0f;
 
             // 6. Note pitch
             const float m = (float) pitch + 12.0f * S.transposeOctaves + S.bendSemitones + 0.5f * vibratoDepth * vib;
 
             // 7-8. Modulation sources and knobs
-            const float src1 = S.vco1ModSource == 1 ? lfoValue : env1.level;
-            const float src2 = S.vco2ModSource == 1 ? lfoValue : env2.level;
+            const float src1 = S.vco1ModSource == 1 ? lfoValue : (float) env1.level;
+            const float src2 = S.vco2ModSource == 1 ? lfoValue : (float) env2.level;
             float fm1, width1, fm2, width2;
             modulation (S.vco1Mod, src1, S.vco1Width, fm1, width1);
             modulation (S.vco2Mod, src2, S.vco2Width, fm2, width2);
@@ -259,13 +268,17 @@ void MonoVoice::render (float* out, int n) noexcept
             if (vco2Phase >= 1.0f)
                 vco2Phase -= 1.0f;
             if (syncEvent)
+            {
+                // f2 is not limited like dt2: at extreme pitches the restart lies past a whole cycle.
                 vco2Phase = f2 * syncFraction;
+                vco2Phase -= std::floor (vco2Phase);
+            }
 
             // 17. Mixer
             const float in = (mixContribution (S.vco1Level, o1, width1) + mixContribution (S.vco2Level, o2, width2)) * 0.55f;
 
             // 18. VCF
-            const float fsrc = S.filterModSource == 1 ? lfoValue : env2.level;
+            const float fsrc = S.filterModSource == 1 ? lfoValue : (float) env2.level;
             const float fc = filterCutoff (cutoffBase, m, S.keyTrack, S.filterMod, fsrc, maxCutoff);
             const float g = std::tan (pi * fc / R);
             const float x = ovm::tanh (0.9f * in) / 0.9f;
@@ -293,7 +306,7 @@ void MonoVoice::render (float* out, int n) noexcept
 
             // 19. VCA
             if (! S.vcaOn)
-                out1 *= env1.level;
+                out1 *= (float) env1.level;
             y = out1;
         }
 

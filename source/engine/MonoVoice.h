@@ -37,6 +37,10 @@ public:
     void noteOff (int note) noexcept;
     void release() noexcept;
 
+    // Ends a released voice's sound at once: envelopes idle, and nothing left
+    // in the filter or the decimation history to ring on.
+    void silence() noexcept;
+
     // True while the voice must be rendered in Poly mode.
     bool isActive() const noexcept
     {
@@ -68,9 +72,11 @@ public:
     double pitch = 60.0;
     float targetPitch = 60.0f;
     float glideCoef = 1.0f;
-    float lfoPhase = 0.0f;
+    // Slow LFO and vibrato rates add steps near a float step to these phases,
+    // which rounding would make run several per cent off (0.05 Hz ran 4 % slow).
+    double lfoPhase = 0.0;
     float lfoValue = 0.0f;
-    float vibratoPhase = 0.0f;
+    double vibratoPhase = 0.0;
     float modWheel = 0.0f;
     float outputGain = 0.6f;
 };

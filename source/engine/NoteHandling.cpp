@@ -57,7 +57,7 @@ void CorvaneQuilletProcessor::voiceOn (int note) noexcept
     // 3. The quietest released voice; ties go to the lowest number.
     if (chosen < 0)
     {
-        float lowest = 2.0f;
+        double lowest = 2.0;
         for (int v = 0; v < count; ++v)
         {
             const auto& voice = voices[(size_t) v];

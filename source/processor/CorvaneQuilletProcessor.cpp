@@ -11,6 +11,8 @@ CorvaneQuilletProcessor::CorvaneQuilletProcessor()
     {
         rawValues[(size_t) i] = apvts.getRawParameterValue (ParameterIds::all[i]);
         jassert (rawValues[(size_t) i] != nullptr);
+        const auto* parameter = apvts.getParameter (ParameterIds::all[i]);
+        rawFallbacks[(size_t) i] = parameter->convertFrom0to1 (parameter->convertTo0to1 (0.0f));
     }
 
     // The audio thread only ever adds to these; 128 notes is every MIDI note.

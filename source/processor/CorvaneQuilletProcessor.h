@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void releaseResources() override;
     using AudioProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using AudioProcessor::processBlockBypassed;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
 
     bool hasEditor() const override;
     juce::AudioProcessorEditor* createEditor() override;
@@ -69,7 +72,13 @@ public:
 private:
     friend struct EngineAccess; // tests/engine: read access to the engine state
 
-    float raw (Param::Index index) const noexcept { return rawValues[(size_t) index]->load (std::memory_order_relaxed); }
+    // A faulty host can send NaN or infinity; the engine reads such a value as 0
+    // clamped to the parameter's range, as a restored state does.
+    float raw (Param::Index index) const noexcept
+    {
+        const float value = rawValues[(size_t) index]->load (std::memory_order_relaxed);
+        return std::isfinite (value) ? value : rawFallbacks[(size_t) index];
+    }
     bool isPoly() const noexcept { return raw (Param::legato) > 1.5f; }
 
     void arpKeyDown (int note) noexcept;
@@ -112,6 +121,7 @@ private:
 
     // The parameters' atomic raw values, fetched once by the constructor.
     std::array<std::atomic<float>*, Param::count> rawValues {};
+    std::array<float, Param::count> rawFallbacks {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CorvaneQuilletProcessor)
 };

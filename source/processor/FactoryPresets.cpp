@@ -25,7 +25,7 @@ constexpr Preset bassBrass { "Bass Brass",
     0.38f, 0.3f, 0, false, 0.5f, 0, 1,  0.01f, 0.35f, 0.8f, 0.06f, 0.35f, 0.25f,  4, 0, 0, 0.24f,
     2, 0, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.08f };
 constexpr Preset wideBrassFifths { "Wide Brass Fifths",
-    2, 0, 0, 0, 0.5f,  2, 7.06f, 0, 0, 0.5f,  false, -0.85f, -0.85f,
+    2, 0, 0, 0, 0.5f,  2, 7, 0, 0, 0.5f,  false, -0.85f, -0.85f,
     0.44f, 0.2f, 0, false, 0.4f, 0, 1,  0.04f, 0.6f, 0.8f, 0.12f, 0.7f, 0.4f,  4, 0, 0, 0.26f,
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.3f, 0.25f, 0.15f,  0.75f, 0.5f, 0.25f };
 constexpr Preset sawBrassStab { "Saw Brass Stab",
@@ -204,7 +204,7 @@ constexpr Preset subDrone { "Sub Drone",
     0.3f, 0.3f, 0, false, 0.2f, 1, 1,  0.5f, 2, 1, 0.005f, 0.4f, 0.3f,  0.1f, 1, 0, 0.2f,
     2, 1, 0, 3, 0, 0,  5.5f, 0,  0.375f, 0.35f, 0,  0.5f, 0.5f, 0.2f };
 constexpr Preset cosmicDrone { "Cosmic Drone",
-    1, 0, 0, 0, 0.5f,  2, 7.1f, 0, 0, 0.5f,  false, -0.8f, -0.6f,
+    1, 0, 0, 0, 0.5f,  2, 7, 0, 0, 0.5f,  false, -0.8f, -0.6f,
     0.45f, 0.55f, 0, false, 0.3f, 1, 1,  1, 3, 1, 0.005f, 0.4f, 0.3f,  0.15f, 1, 0, 0.18f,
     2, 2, 0, 3, 0, 0,  5.5f, 0,  0.75f, 0.5f, 0.25f,  0.95f, 0.5f, 0.45f };
 constexpr Preset detuneDrone { "Detune Drone",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParameterIds.h"
+
 #include <array>
 
 // One factory program: plain values in each parameter's own units, choices as
@@ -28,3 +30,6 @@ struct Preset
 };
 
 extern const std::array<Preset, 80> kPresets;
+
+// The 46 parameter values a program sets, in creation order, as stored.
+std::array<float, ParameterIds::count> parameterValues (const Preset& p);

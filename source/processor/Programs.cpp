@@ -1,10 +1,7 @@
 #include "CorvaneQuilletProcessor.h"
 #include "FactoryPresets.h"
 
-namespace
-{
-// The 46 parameter values a program sets, in creation order.
-std::array<float, ParameterIds::count> valuesOf (const Preset& p)
+std::array<float, ParameterIds::count> parameterValues (const Preset& p)
 {
     constexpr float tune = 0.0f, drift = 0.25f;
     return { (float) p.range1, p.freq1, p.mod1, (float) p.src1, p.pw1,
@@ -17,6 +14,8 @@ std::array<float, ParameterIds::count> valuesOf (const Preset& p)
              p.vibRate, p.vibAmt, p.dlyTime, p.dlyFb, p.dlyMix, p.revSize, p.revTone, p.revMix };
 }
 
+namespace
+{
 bool isProgram (int index)
 {
     return (unsigned) index < kPresets.size();
@@ -32,7 +31,7 @@ void CorvaneQuilletProcessor::setCurrentProgram (int index)
         return;
 
     currentProgram = index;
-    const auto values = valuesOf (kPresets[(size_t) index]);
+    const auto values = parameterValues (kPresets[(size_t) index]);
 
     // Each parameter is its own complete host edit.
     for (int i = 0; i < ParameterIds::count; ++i)

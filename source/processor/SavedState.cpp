@@ -1,4 +1,5 @@
 #include "CorvaneQuilletProcessor.h"
+#include "StateCleaning.h"
 
 void CorvaneQuilletProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
@@ -11,11 +12,15 @@ void CorvaneQuilletProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void CorvaneQuilletProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (StateCleaning::nestsTooDeeply (data, sizeInBytes))
+        return;
+
     const auto xml = getXmlFromBinary (data, sizeInBytes);
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
 
-    const auto tree = juce::ValueTree::fromXml (*xml);
+    auto tree = juce::ValueTree::fromXml (*xml);
+    StateCleaning::replaceNonFiniteNumbers (tree);
     currentProgram = (int) tree.getProperty ("program", 0);
     apvts.replaceState (tree);
 

@@ -155,3 +155,20 @@ TEST_F (EditorWindow, LfoLampFollowsThePositiveHalfOfTheLfo)
     EXPECT_GT (dark, 0);
     EXPECT_GT (lit, 0);
 }
+
+TEST_F (EditorWindow, AScaleThatIsNotANumberCountsAsNone)
+{
+    for (const char* spelling : { "nan", "inf", "-inf" })
+    {
+        SCOPED_TRACE (spelling);
+        const juce::String text = juce::String ("<CorvaneQuillet74 uiScale=\"") + spelling + "\"/>";
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (text), block);
+
+        CorvaneQuilletProcessor restored;
+        restored.setStateInformation (block.getData(), (int) block.getSize());
+        std::unique_ptr<juce::AudioProcessorEditor> opened (restored.createEditor());
+        EXPECT_EQ (opened->getWidth(), 1192);
+        EXPECT_EQ (opened->getHeight(), 672);
+    }
+}

@@ -190,10 +190,19 @@ TEST_F (EditorWiring, StepButtonsWrapAround)
     EXPECT_EQ (processor.getCurrentProgram(), 0);
     EXPECT_EQ (box.getSelectedId(), 1);
 
+    // A restored project's program can be any number, up to the largest int.
+    const juce::String restored ("<CorvaneQuillet74 program=\"2147483647\"/>");
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (restored), block);
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+    click (stepButton (true));
+    EXPECT_EQ (processor.getCurrentProgram(), (int) ((2147483647LL + count + 1) % count));
+
     auto& next = stepButton (true);
+    const auto before = processor.getCurrentProgram();
     next.mouseDown (mouseAt (next, { 5.0f, 5.0f }));
     next.mouseUp (mouseAt (next, { -20.0f, 5.0f }));
-    EXPECT_EQ (processor.getCurrentProgram(), 0) << "a press released outside does nothing";
+    EXPECT_EQ (processor.getCurrentProgram(), before) << "a press released outside does nothing";
 }
 
 TEST_F (EditorWiring, ChoosingInTheBoxLoadsTheProgram)
@@ -231,4 +240,30 @@ TEST_F (EditorWiring, HostProgramChangeShowsWithinOneTick)
     EXPECT_EQ (box.getSelectedId(), count / 2 + 1);
     EXPECT_EQ (counter.changes, 0) << "showing the program must not load it again";
     EXPECT_EQ (processor.getCurrentProgram(), count / 2);
+}
+
+namespace juce::detail
+{
+// JUCE's own step of the message loop (Linux and Windows): what a host's loop
+// does between two timer ticks.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+TEST_F (EditorWiring, AChoiceInTheBoxSurvivesATimerTickOnItsWay)
+{
+    auto& box = programBox();
+    ASSERT_EQ (processor.getCurrentProgram(), 0);
+    parameter ("cutoff").setValueNotifyingHost (0.123f); // an edit of program 0
+
+    // The menu selects with the box's default, asynchronous notification; the
+    // timer may run before the message loop delivers it.
+    box.setSelectedId (6);
+    editor->timerCallback();
+    while (juce::detail::dispatchNextMessageOnSystemQueue (true))
+        ;
+
+    EXPECT_EQ (processor.getCurrentProgram(), 5);
+    EXPECT_EQ (box.getSelectedId(), 6);
+    editor->timerCallback();
+    EXPECT_EQ (box.getSelectedId(), 6);
 }

@@ -142,14 +142,17 @@ TEST (Allocation, NoneInProcessBlock)
                 setParameter (p, "arpMode", (float) order);
                 setParameter (p, "vca", (float) (block % 2));
 
-                for (int i = 0; i < 3; ++i, ++block)
+                for (int i = 0; i < 4; ++i, ++block)
                 {
                     fillBlock (midi, random, 512, block);
                     allocations = 0;
                     deallocations = 0;
                     {
                         Counting c;
-                        p.processBlock (buffer, midi);
+                        if (i == 3) // the host's bypass still takes the keys
+                            p.processBlockBypassed (buffer, midi);
+                        else
+                            p.processBlock (buffer, midi);
                     }
                     ASSERT_EQ (allocations.load(), 0) << "block " << block << ", mode " << voiceMode << ", arp " << arp;
                     ASSERT_EQ (deallocations.load(), 0) << "block " << block;

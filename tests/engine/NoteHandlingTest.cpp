@@ -360,7 +360,7 @@ TEST (NoteHandling, SwitchingPolyToMonoFreezesVoicesOneToSeven)
     f.p.processBlock (buffer, midi);
     for (int v = 0; v < 3; ++v)
         EXPECT_EQ (f.engine.voice (v).env1.stage, ovm::Envelope::Release) << v;
-    const float frozen = f.engine.voice (1).env1.level;
+    const double frozen = f.engine.voice (1).env1.level;
     EXPECT_GT (frozen, 0.0f);
     f.p.processBlock (buffer, midi);
     EXPECT_EQ (f.engine.voice (1).env1.level, frozen);

@@ -61,7 +61,7 @@ TEST (Envelope, ReleaseEndsAtExactlyZeroAndIdle)
     e.decayCoef = 0.01f;
     e.stage = Envelope::Release;
     e.level = 0.8f;
-    float last = e.level;
+    double last = e.level;
     while (e.stage == Envelope::Release)
     {
         last = e.level;
@@ -269,4 +269,47 @@ TEST (VoiceModulation, PitchModulationFromTheLfoSweepsThreeOctaves)
     voice.lfoPhase = 0.4975f; // passes through the top during the render
     const auto out = render (voice, 4800);
     EXPECT_NEAR (measure::zeroCrossingFrequency (out, hostRate), 440.0 * 8.0, 440.0 * 8.0 * 0.02);
+}
+
+// Slow envelopes and LFOs take steps close to a float step; they must still
+// arrive where they aim and keep their rate, at any host rate.
+TEST (VoicePrecision, LongDecaysReachTheirSustainLevel)
+{
+    for (const float hostRate : { 48000.0f, 192000.0f })
+    {
+        SCOPED_TRACE (hostRate);
+        ovm::MonoVoice voice;
+        voice.prepare (hostRate, 0);
+        VoiceSettings s;
+        s.decay1 = 10.0f;
+        s.sustain1 = 0.3f;
+        voice.applySettings (s);
+
+        Envelope& e = voice.env1;
+        e.stage = Envelope::Decay;
+        e.level = 1.0;
+        const int fortySeconds = (int) (40.0f * voice.internalRate);
+        for (int i = 0; i < fortySeconds; ++i)
+            e.process();
+        EXPECT_NEAR (e.level, 0.3, 1e-4);
+    }
+}
+
+TEST (VoicePrecision, SlowLfoKeepsItsRate)
+{
+    for (const float hostRate : { 48000.0f, 192000.0f })
+    {
+        SCOPED_TRACE (hostRate);
+        VoiceSettings s = cleanSettings();
+        s.lfoRate = 0.05f;
+        ovm::MonoVoice voice;
+        voice.prepare (hostRate, 0);
+        voice.applySettings (s);
+        voice.lfoPhase = 0.5; // where float steps are widest
+
+        std::vector<float> out ((size_t) hostRate, 0.0f);
+        for (int second = 0; second < 4; ++second)
+            voice.render (out.data(), (int) out.size());
+        EXPECT_NEAR (voice.lfoPhase - 0.5, 4 * 0.05, 4 * 0.05 * 0.005);
+    }
 }

@@ -166,3 +166,31 @@ TEST (VoicePitch, DriftDepthAtFullDriftIsAboutAThirdOfASemitone)
     const double cents = 1200.0 * std::log2 (measure::zeroCrossingFrequency (out, hostRate) / 440.0);
     EXPECT_LE (std::abs (cents), 31.0); // a = 3 x 4^1.66 x 0.01 = 0.30 semitone at most
 }
+
+TEST (VoicePitch, SyncRestartStaysWithinOneCycleAtExtremePitch)
+{
+    // VCO 2 at the very top, pushed three octaves further by its envelope:
+    // it wants several cycles per internal sample, and each sync restart of
+    // VCO 1 lands it that far into its cycle.
+    auto s = cleanSettings (2);
+    s.sync = true;
+    s.transposeOctaves = 2.0f;
+    s.vco1Octave = s.vco2Octave = 1.0f;
+    s.vco2Detune = 7.0f;
+    s.vco2Mod = -1.0f;
+    s.vco2ModSource = 0;
+    s.attack2 = 0.001f;
+    s.sustain2 = 1.0f;
+
+    ovm::MonoVoice voice;
+    setUp (voice, s);
+    voice.noteOn (127);
+    std::vector<float> out (1, 0.0f);
+    for (int i = 0; i < 2000; ++i)
+    {
+        voice.render (out.data(), 1);
+        ASSERT_GE (voice.vco2Phase, 0.0f) << "sample " << i;
+        ASSERT_LT (voice.vco2Phase, 1.0f) << "sample " << i;
+        ASSERT_TRUE (std::isfinite (out[0]));
+    }
+}

@@ -200,6 +200,11 @@ TEST_F (ParameterLayout, EachParameterShowsItsOwnFormat)
         { "cutoff", 0.0f, "20 Hz" }, { "mode", 1.0f, "HP" }, { "mix1", -0.5f, "-50%" }, { "mod2", 0.5f, "+50%" },
         { "freq2", 7.0f, "+7.00 st" }, { "tune", -1.0f, "-1.00 st" }, { "drift", 0.0f, "Clean" },
         { "vibAmt", 1.0f, "50 ct" }, { "vibRate", 10.0f, "10.0 Hz" }, { "res", 1.0f, "100%" },
+        { "freq1", -3.5f, "-3.50 st" }, { "mod1", -1.0f, "-100%" }, { "pw1", 0.1f, "10%" }, { "pw2", 0.9f, "90%" },
+        { "mix2", 1.0f, "+100%" }, { "vcfMod", 0.3f, "+30%" }, { "d1", 0.3f, "300 ms" }, { "s1", 0.8f, "80%" },
+        { "a2", 10.0f, "10.00 s" }, { "d2", 0.001f, "1 ms" }, { "s2", 0.0f, "0%" }, { "lfo", 20.0f, "20.0000000" },
+        { "volume", 0.7f, "70%" }, { "dlyFb", 0.9f, "90%" }, { "dlyMix", 0.5f, "50%" }, { "revSize", 1.0f, "100%" },
+        { "revTone", 0.25f, "25%" }, { "revMix", 0.0f, "0%" },
         { "range1", 2.0f, "8'" }, { "legato", 2.0f, "Poly" }, { "arpRate", 2.0f, "1/8T" },
     };
 

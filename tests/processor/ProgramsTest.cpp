@@ -1,4 +1,5 @@
 #include "ProcessorFixture.h"
+#include "processor/FactoryPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F (Programs, SelectingAppliesEveryParameterAsOneGestureEach)
     EXPECT_EQ (processor.getCurrentProgram(), 79);
     EXPECT_EQ (gesturesBegun, 46);
     EXPECT_EQ (gesturesEnded, 46);
-    EXPECT_GE (parameterChanges, 30); // values already equal are not reported again
+    EXPECT_EQ (parameterChanges, 46); // every value is announced, changed or not
 
     for (int outside : { 80, -1, std::numeric_limits<int>::min() })
     {
@@ -113,6 +114,25 @@ TEST_F (Programs, ElectricLeadFrequencyIsClampedToTheTop)
 {
     processor.setCurrentProgram (56);
     EXPECT_EQ (value ("freq2"), 7.0f);
+}
+
+TEST_F (Programs, StoredValuesLieInTheirRanges)
+{
+    // As stored, before the parameters clamp them; only "Electric Lead" keeps a
+    // VCO 2 frequency above the top.
+    for (size_t p = 0; p < kPresets.size(); ++p)
+    {
+        const auto stored = parameterValues (kPresets[p]);
+        for (int i = 0; i < ParameterIds::count; ++i)
+        {
+            const auto& range = processor.apvts.getParameter (ParameterIds::all[i])->getNormalisableRange();
+            const float v = stored[(size_t) i];
+            if (p == 56 && juce::String (ParameterIds::all[i]) == "freq2")
+                EXPECT_EQ (v, 9.0f);
+            else
+                EXPECT_TRUE (v >= range.start && v <= range.end) << names[p] << ": " << ParameterIds::all[i] << " = " << v;
+        }
+    }
 }
 
 TEST_F (Programs, ShapeOfTheBank)

@@ -101,10 +101,16 @@ TEST_F (SavedState, RoundTripIntoAFreshInstance)
     const auto block = save();
 
     ProcessorFixture other;
+    const auto defaults = other.values();
     other.processor.setStateInformation (block.getData(), (int) block.getSize());
     EXPECT_EQ (other.values(), values());
     EXPECT_EQ (other.processor.getCurrentProgram(), 17);
-    EXPECT_GE (other.parameterChanges, 4);
+
+    // Replacing the tree announces each value that changed; then every value is announced once more.
+    int changed = 0;
+    for (size_t i = 0; i < defaults.size(); ++i)
+        changed += juce::exactlyEqual (defaults[i], values()[i]) ? 0 : 1;
+    EXPECT_EQ (other.parameterChanges, changed + 46);
 }
 
 TEST_F (SavedState, UnreadableBlocksChangeNothing)
@@ -204,6 +210,11 @@ TEST_F (SavedState, ValuesAreClampedAndSnapped)
         { "tune", "abc", 0.0f },
         { "a1", "abc", 0.001f },
         { "sync", "0.7", 1.0f },
+        { "cutoff", "nan", 0.0f },
+        { "dlyTime", "inf", 0.02f },
+        { "legato", "-inf", 0.0f },
+        { "sync", "nan", 0.0f },
+        { "freq1", "1e39", 7.0f },
     };
 
     for (const auto& c : cases)

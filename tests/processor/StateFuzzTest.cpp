@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace
@@ -33,14 +35,30 @@ struct AudioThread
             midi.addEvent (juce::MidiMessage::noteOn (1, 48 + block % 24, (juce::uint8) 100), block % 256);
             midi.addEvent (juce::MidiMessage::noteOff (1, 48 + (block + 12) % 24), (block * 7) % 256);
             processor.processBlock (buffer, midi);
+            for (int c = 0; c < buffer.getNumChannels(); ++c)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    if (! std::isfinite (buffer.getSample (c, i)))
+                        finite = false;
             ++block;
         }
     }
 
     CorvaneQuilletProcessor& processor;
     std::atomic<bool> stop { false };
+    std::atomic<bool> finite { true };
     std::thread thread;
 };
+
+juce::MemoryBlock withHeader (const juce::MemoryBlock& text)
+{
+    juce::MemoryBlock block;
+    juce::MemoryOutputStream out (block, false);
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.getSize());
+    out.write (text.getData(), text.getSize());
+    out.writeByte (0);
+    return block;
+}
 
 juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goodText, juce::Random& random)
 {
@@ -48,7 +66,7 @@ juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goo
     auto* bytes = static_cast<juce::uint8*> (block.getData());
     const auto size = (int) block.getSize();
 
-    switch (random.nextInt (6))
+    switch (random.nextInt (8))
     {
         case 0: // bit flips anywhere, the header included
             for (int i = random.nextInt (8) + 1; --i >= 0;)
@@ -81,6 +99,20 @@ juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goo
                 juce::AudioProcessor::copyXmlToBinary (*xml, block);
             return block;
         }
+        case 5: // every value a number that is not finite
+        {
+            const char* const spellings[] { "nan", "-nan", "inf", "-inf", "Infinity", "1e999" };
+            const auto text = goodText.replace ("value=\"", "value=\"" + juce::String (spellings[random.nextInt (6)]) + "\" was=\"");
+            return withHeader ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+        }
+        case 6: // elements nested around the depth the reader accepts, or far beyond it
+        {
+            const int depth = random.nextInt (5) == 0 ? 100 + random.nextInt (3000) : random.nextInt (64);
+            const auto at = goodText.indexOf ("<PARAM");
+            const auto text = goodText.substring (0, at) + juce::String::repeatedString ("<x>", depth)
+                            + juce::String::repeatedString ("</x>", depth) + goodText.substring (at);
+            return withHeader ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+        }
         default: // random bytes
         {
             juce::MemoryBlock noise ((size_t) random.nextInt (64));
@@ -90,10 +122,19 @@ juce::MemoryBlock mutate (const juce::MemoryBlock& good, const juce::String& goo
     }
 }
 
+int depthOf (const juce::XmlElement& e)
+{
+    int deepest = 0;
+    for (const auto* child : e.getChildIterator())
+        deepest = std::max (deepest, depthOf (*child));
+    return 1 + deepest;
+}
+
+// The reader refuses anything nested deeper than 32 levels before parsing it.
 bool restorable (const juce::MemoryBlock& block)
 {
     const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
-    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("CorvaneQuillet74");
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase ("CorvaneQuillet74") && depthOf (*xml) <= 32;
 }
 }
 
@@ -118,6 +159,9 @@ TEST (StateFuzz, GarbageNeverCrashesAndInvalidBlocksChangeNothing)
 
         target.processor.setStateInformation (block.getData(), (int) block.getSize());
 
+        for (const float value : target.values())
+            ASSERT_TRUE (std::isfinite (value)) << "iteration " << i;
+
         if (! restorable (block))
         {
             ++invalid;
@@ -126,6 +170,7 @@ TEST (StateFuzz, GarbageNeverCrashesAndInvalidBlocksChangeNothing)
         }
     }
 
+    EXPECT_TRUE (audio.finite);
     EXPECT_GT (invalid, 5000); // the mutations really do produce garbage
     EXPECT_LT (invalid, 19000); // and plenty of readable states too
 }

@@ -24,6 +24,38 @@ inline juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance&
     return nullptr;
 }
 
+// The component's own state block, as the wrapper stores it inside the host's state.
+inline std::unique_ptr<juce::XmlElement> componentState (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock hostState;
+    plugin.getStateInformation (hostState);
+    const auto wrapper = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    if (wrapper == nullptr)
+        return nullptr;
+
+    juce::MemoryBlock component;
+    component.fromBase64Encoding (wrapper->getChildElementAllSubText ("IComponent", {}));
+    return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
+}
+
+// Hands `component` to the plug-in as a host restoring a project does: inside
+// the host's own state, in place of the component's block.
+inline void restoreComponentState (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& component)
+{
+    juce::MemoryBlock hostState;
+    plugin.getStateInformation (hostState);
+    auto wrapper = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    ASSERT_NE (wrapper, nullptr);
+    auto* slot = wrapper->getChildByName ("IComponent");
+    ASSERT_NE (slot, nullptr);
+    slot->deleteAllTextElements();
+    slot->addTextElement (component.toBase64Encoding());
+
+    juce::MemoryBlock restored;
+    juce::AudioProcessor::copyXmlToBinary (*wrapper, restored);
+    plugin.setStateInformation (restored.getData(), (int) restored.getSize());
+}
+
 struct Rendered
 {
     juce::AudioBuffer<float> audio;

@@ -188,4 +188,8 @@ TEST (HostedPlayback, ThePlayHeadTempoReachesTheArpeggiator)
 
     EXPECT_EQ (notesAt (60.0), 8);   // a sixteenth every 250 ms
     EXPECT_EQ (notesAt (240.0), 32); // every 62.5 ms
+
+    // A tempo that is not a number counts as none: 120 BPM.
+    for (const double wild : { std::nan (""), HUGE_VAL, -HUGE_VAL })
+        EXPECT_EQ (notesAt (wild), 16) << wild;
 }

@@ -3,23 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-// The component's own state block, as the wrapper stores it inside the host's state.
-std::unique_ptr<juce::XmlElement> componentState (juce::AudioPluginInstance& plugin)
-{
-    juce::MemoryBlock hostState;
-    plugin.getStateInformation (hostState);
-    const auto wrapper = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    if (wrapper == nullptr)
-        return nullptr;
-
-    juce::MemoryBlock component;
-    component.fromBase64Encoding (wrapper->getChildElementAllSubText ("IComponent", {}));
-    return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
-}
-}
-
 TEST (HostPrograms, TheHostListsTheFactoryPrograms)
 {
     auto plugin = loadBuiltPlugin();
