@@ -30,6 +30,7 @@ void CorvaneQuilletProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     }
 
     renderVoice (out, prev, n);
+    dcBlocker.process (out, n);
 
     lfoLevel.store (voices[0].lfoValue, std::memory_order_relaxed);
 
@@ -65,6 +66,7 @@ void CorvaneQuilletProcessor::processBlockBypassed (juce::AudioBuffer<float>& bu
     // silenced ones left in it must not ring on either. Held voices lose only
     // their last 64 internal samples there, a fade-in of a third of a millisecond.
     voiceRenderer.reset();
+    dcBlocker.reset(); // it heard silence too
 }
 
 void CorvaneQuilletProcessor::handleMidi (const juce::uint8* data, int size) noexcept

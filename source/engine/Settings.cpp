@@ -74,6 +74,8 @@ void CorvaneQuilletProcessor::prepareToPlay (double newSampleRate, int)
     arpReset();
     heldKeys.clear();
 
+    dcBlocker.prepare (newSampleRate);
+
     delaySampleRate = (float) newSampleRate;
     const auto length = (size_t) std::floor (newSampleRate * 2.1) + 4;
     delayLeft.assign (length, 0.0f);

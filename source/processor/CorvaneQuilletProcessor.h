@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "ParameterIds.h"
+#include "engine/DcBlocker.h"
 #include "engine/MonoVoice.h"
 #include "engine/RawParameters.h"
 #include "engine/VoiceRenderer.h"
@@ -106,6 +107,7 @@ private:
     int arpIndex = -1;
     int arpDirection = 1;
     std::uint32_t arpRandomState = 7;
+    ovm::DcBlocker dcBlocker;
     std::vector<float> delayLeft;
     std::vector<float> delayRight;
     int delayWriteIndex = 0;

@@ -121,7 +121,9 @@ TEST (BlockProcessing, IdleVoicesAreExactlySilent)
     midi.addEvent (juce::MidiMessage::noteOff (1, 60), 100);
     p.processBlock (buffer, midi);
     juce::MidiBuffer none;
-    for (int i = 0; i < 200; ++i)
+    // The output's DC blocker rings on for a few seconds, down to where
+    // flush-to-zero ends it.
+    for (int i = 0; i < 1000; ++i)
         p.processBlock (buffer, none);
     EXPECT_EQ (buffer.getMagnitude (0, 0, 512), 0.0f);
     EXPECT_EQ (buffer.getMagnitude (1, 0, 512), 0.0f);

@@ -41,7 +41,7 @@ TEST (FactoryBank, EveryProgramIsAudibleFiniteAndItsOwn)
 
     const auto folder = juce::File (CQ74_TEST_OUTPUT_DIR).getChildFile ("bank");
     folder.createDirectory();
-    juce::String report;
+    juce::String report, fingerprints;
     std::vector<std::vector<float>> prints;
     float quietest = 0, loudest = -200;
 
@@ -57,14 +57,28 @@ TEST (FactoryBank, EveryProgramIsAudibleFiniteAndItsOwn)
         const float rms = decibels (power);
         quietest = std::min (quietest, rms);
         loudest = std::max (loudest, rms);
+        double mean = 0; // the channel further off zero
+        for (int c = 0; c < 2; ++c)
+        {
+            double sum = 0;
+            for (int i = 0; i < phraseLength; ++i)
+                sum += audio.getSample (c, i);
+            if (std::abs (sum / phraseLength) > std::abs (mean))
+                mean = sum / phraseLength;
+        }
         report << juce::String (p).paddedLeft ('0', 2) << " " << name.paddedRight (' ', 20)
-               << " rms " << juce::String (rms, 1) << " dBFS, peak " << juce::String (peak, 3) << "\n";
+               << " rms " << juce::String (rms, 1) << " dBFS, peak " << juce::String (peak, 3)
+               << ", mean " << juce::String (mean, 4) << "\n";
 
         EXPECT_TRUE (finite);
+        EXPECT_LT (std::abs (mean), 0.002); // no DC offset
         EXPECT_LE (peak, 1.0f);
         EXPECT_GE (rms, -36.0f);
         EXPECT_LE (rms, -6.0f);
         prints.push_back (fingerprint (audio));
+        for (const float value : prints.back())
+            fingerprints << juce::String (value, 2) << " ";
+        fingerprints << "\n";
     }
 
     for (int a = 0; a < 80; ++a)
@@ -74,4 +88,5 @@ TEST (FactoryBank, EveryProgramIsAudibleFiniteAndItsOwn)
 
     report << "loudness spread: " << juce::String (quietest, 1) << " to " << juce::String (loudest, 1) << " dBFS\n";
     folder.getChildFile ("loudness.txt").replaceWithText (report);
+    folder.getChildFile ("fingerprints.txt").replaceWithText (fingerprints);
 }
