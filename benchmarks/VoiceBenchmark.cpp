@@ -1,6 +1,8 @@
-// Real-time factor of the voice DSP alone, worst case: drift,
-// vibrato, pulse-width and pitch modulation, sync and key tracking all active.
-#include "engine/MonoVoice.h"
+// Real-time factor of the voice DSP alone, worst case: drift, vibrato,
+// pulse-width and pitch modulation, sync and key tracking all active. Every
+// path runs side by side with the reference (MonoVoice::render, one voice at a
+// time), so speed-ups are ratios taken in the same run.
+#include "engine/VoiceRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,23 +34,33 @@ VoiceSettings worstCase()
     return s;
 }
 
-void voices (benchmark::State& state)
+void voices (benchmark::State& state, ovm::VoicePath path)
 {
-    const int count = (int) state.range (0);
-    std::vector<ovm::MonoVoice> voices ((size_t) count);
-    for (int v = 0; v < count; ++v)
+    if (! ovm::isSupported (path))
     {
-        voices[(size_t) v].prepare ((float) hostRate, v);
-        voices[(size_t) v].applySettings (worstCase());
-        voices[(size_t) v].outputGain = 0.9f;
-        voices[(size_t) v].noteOn (48 + 5 * v);
+        state.SkipWithError ("this CPU lacks the instructions of this path");
+        return;
     }
 
+    const int count = (int) state.range (0);
+    std::vector<ovm::MonoVoice> voices ((size_t) count);
+    std::vector<ovm::MonoVoice*> pointers;
+    for (int v = 0; v < count; ++v)
+    {
+        auto& voice = voices[(size_t) v];
+        voice.prepare ((float) hostRate, v);
+        voice.applySettings (worstCase());
+        voice.outputGain = 0.9f;
+        voice.noteOn (48 + 5 * v);
+        pointers.push_back (&voice);
+    }
+
+    ovm::VoiceRenderer renderer;
+    renderer.setPath (path);
     std::vector<float> out (blockSize, 0.0f);
     for (auto _ : state)
     {
-        for (auto& voice : voices)
-            voice.render (out.data(), blockSize);
+        renderer.render (pointers.data(), count, out.data(), blockSize);
         benchmark::DoNotOptimize (out.data());
         benchmark::ClobberMemory();
     }
@@ -59,4 +71,6 @@ void voices (benchmark::State& state)
 }
 }
 
-BENCHMARK (voices)->Name ("Voice/worst_case/voices")->Arg (1)->Arg (8)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (voices, reference, ovm::VoicePath::reference)->Name ("Voice/worst_case/reference")->Arg (1)->Arg (8)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (voices, sse2, ovm::VoicePath::sse2)->Name ("Voice/worst_case/sse2")->Arg (1)->Arg (8)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (voices, avx2, ovm::VoicePath::avx2)->Name ("Voice/worst_case/avx2")->Arg (1)->Arg (8)->Unit (benchmark::kMicrosecond);

@@ -62,6 +62,10 @@ void CorvaneQuilletProcessor::processBlockBypassed (juce::AudioBuffer<float>& bu
     for (auto& voice : voices)
         if (! voice.gate)
             voice.silence();
+    // The fast paths keep one decimation history for all voices: what the
+    // silenced ones left in it must not ring on either. Held voices lose only
+    // their last 64 internal samples there, a fade-in of a third of a millisecond.
+    voiceRenderer.reset();
     dcBlocker.reset(); // it heard silence too
 }
 

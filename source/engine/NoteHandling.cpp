@@ -105,15 +105,16 @@ void CorvaneQuilletProcessor::renderVoices (float* out, int start, int end) noex
     if (end <= start)
         return;
 
+    ovm::MonoVoice* rendered[8];
+    int count = 0;
     if (! isPoly())
-    {
-        voices[0].render (out + start, end - start);
-        return;
-    }
+        rendered[count++] = &voices[0];
+    else
+        for (auto& voice : voices)
+            if (voice.isActive())
+                rendered[count++] = &voice;
 
-    for (auto& voice : voices)
-        if (voice.isActive())
-            voice.render (out + start, end - start);
+    voiceRenderer.render (rendered, count, out + start, end - start);
 }
 
 void CorvaneQuilletProcessor::releaseAllVoices() noexcept

@@ -66,6 +66,7 @@ void CorvaneQuilletProcessor::prepareToPlay (double newSampleRate, int)
 
     for (int v = 0; v < (int) voices.size(); ++v)
         voices[(size_t) v].prepare ((float) newSampleRate, v);
+    voiceRenderer.reset();
 
     for (auto& note : voiceNote)
         note = -1;

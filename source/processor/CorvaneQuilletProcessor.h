@@ -6,6 +6,7 @@
 #include "engine/DcBlocker.h"
 #include "engine/MonoVoice.h"
 #include "engine/RawParameters.h"
+#include "engine/VoiceRenderer.h"
 #include "engine/VoiceSettings.h"
 
 #include <array>
@@ -65,6 +66,10 @@ public:
     void renderVoice (float* out, int start, int end) noexcept;
     double arpStepSamples() const noexcept;
 
+    // How the voices are rendered; the fastest path the CPU supports unless a
+    // test or benchmark picks another (the path must be supported).
+    void setVoicePath (ovm::VoicePath path) noexcept { voiceRenderer.setPath (path); }
+
 private:
     friend struct EngineAccess; // tests/engine: read access to the engine state
 
@@ -90,6 +95,7 @@ private:
     // Engine state: written on the audio thread only, except lfoLevel.
     std::atomic<float> lfoLevel { 0.0f };
     std::array<ovm::MonoVoice, 8> voices;
+    ovm::VoiceRenderer voiceRenderer;
     int voiceNote[8] {};
     int voiceAge[8] {};
     int noteCounter = 0;

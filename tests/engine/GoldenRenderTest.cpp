@@ -21,6 +21,7 @@
 // source tree (the test then reports itself skipped). Commit the new file with
 // the change that caused it.
 #include "VoiceTestSupport.h"
+#include "engine/VoiceRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ namespace
 {
 const char* const goldenFile = CQ74_TEST_DATA_DIR "/golden-voice.txt";
 
-std::vector<float> renderGolden()
+std::vector<float> renderGolden (ovm::VoicePath path)
 {
     VoiceSettings s;
     s.sync = true;
@@ -65,29 +66,20 @@ std::vector<float> renderGolden()
     ovm::MonoVoice voice;
     voicetest::setUp (voice, s, 2);
     voice.outputGain = 1.8f;
+    ovm::VoiceRenderer renderer;
+    renderer.setPath (path);
+    ovm::MonoVoice* voices[] { &voice };
+
+    std::vector<float> out (2048, 0.0f);
     voice.noteOn (57);
-    auto out = voicetest::render (voice, 1536);
+    renderer.render (voices, 1, out.data(), 1536);
     voice.noteOff (57);
-    const auto tail = voicetest::render (voice, 512);
-    out.insert (out.end(), tail.begin(), tail.end());
+    renderer.render (voices, 1, out.data() + 1536, 512);
     return out;
 }
-}
 
-TEST (GoldenRender, OneVoiceMatchesTheReference)
+void expectMatchesGolden (const std::vector<float>& out)
 {
-    const auto out = renderGolden();
-
-    if (const char* regenerate = std::getenv ("CQ74_REGENERATE_GOLDEN"); regenerate != nullptr && *regenerate != '\0' && *regenerate != '0')
-    {
-        std::ofstream file (goldenFile);
-        file << std::setprecision (9);
-        for (float x : out)
-            file << x << "\n";
-        ASSERT_TRUE (file.good()) << goldenFile;
-        GTEST_SKIP() << "rewrote " << goldenFile;
-    }
-
     std::ifstream file (goldenFile);
     ASSERT_TRUE (file.is_open()) << "missing " << goldenFile << " (see the comment at the top of this test)";
     std::vector<float> reference;
@@ -113,4 +105,35 @@ TEST (GoldenRender, OneVoiceMatchesTheReference)
     EXPECT_LT (rmsError, 1e-4);
     EXPECT_LE (offByMore, (int) out.size() / 100);
     EXPECT_LT (worst, 0.1);
+}
+}
+
+TEST (GoldenRender, OneVoiceMatchesTheReference)
+{
+    const auto out = renderGolden (ovm::VoicePath::reference);
+
+    if (const char* regenerate = std::getenv ("CQ74_REGENERATE_GOLDEN"); regenerate != nullptr && *regenerate != '\0' && *regenerate != '0')
+    {
+        std::ofstream file (goldenFile);
+        file << std::setprecision (9);
+        for (float x : out)
+            file << x << "\n";
+        ASSERT_TRUE (file.good()) << goldenFile;
+        GTEST_SKIP() << "rewrote " << goldenFile;
+    }
+
+    expectMatchesGolden (out);
+}
+
+// The fast paths render the same voice with their own maths library and
+// decimation: the same bound holds for them.
+TEST (GoldenRender, EveryFastPathMatchesTheReference)
+{
+    for (auto path : { ovm::VoicePath::sse2, ovm::VoicePath::avx2 })
+    {
+        if (! ovm::isSupported (path))
+            continue;
+        SCOPED_TRACE ((int) path);
+        expectMatchesGolden (renderGolden (path));
+    }
 }
