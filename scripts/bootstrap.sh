@@ -12,7 +12,8 @@ install_packages() {
         libfreetype-dev libfontconfig-dev libx11-dev libxrandr-dev libxinerama-dev
         libxcursor-dev libxext-dev libxcomposite-dev libasound2-dev
         zlib1g-dev libpng-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libgtkmm-3.0-dev xvfb xauth xdotool)
+        libgtkmm-3.0-dev xvfb xauth xdotool
+        clang lv2-dev sordi liblilv-dev lilv-utils)
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
