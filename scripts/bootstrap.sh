@@ -65,26 +65,6 @@ fetch_juce() {
     rm -rf "$juce_dir"; mv "$tmp"/* "$juce_dir"; rmdir "$tmp"
 }
 
-fetch_fonts() {
-    local dest="$here/resources/fonts" dl="$cache/downloads"
-    mkdir -p "$dest" "$dl"
-    local entry
-    for entry in "${fonts[@]}"; do
-        # package, version, tarball checksum, file in the package, our file name, its checksum
-        read -r pkg ver tgz_sum inner name ttf_sum <<< "$entry"
-        if echo "$ttf_sum  $dest/$name" | sha256sum -c --status 2>/dev/null; then continue; fi
-        local tgz="$dl/$(echo "${pkg#@}" | tr / -)-$ver.tgz"
-        if ! echo "$tgz_sum  $tgz" | sha256sum -c --status 2>/dev/null; then
-            say "fetching $pkg@$ver"
-            (cd "$dl" && npm pack --silent "$pkg@$ver" >/dev/null)
-        fi
-        echo "$tgz_sum  $tgz" | sha256sum -c --status || die "checksum mismatch for $tgz"
-        tar -xzOf "$tgz" "package/$inner" > "$dest/$name.part"
-        echo "$ttf_sum  $dest/$name.part" | sha256sum -c --status || die "checksum mismatch for $name"
-        mv "$dest/$name.part" "$dest/$name"
-    done
-}
-
 fetch_validator() {
     [ -x "$validator" ] && return
     say "building Steinberg's VST3 validator"
@@ -114,9 +94,8 @@ fetch_validator() {
     mkdir -p "$(dirname "$validator")"; cp "$built" "$validator"
 }
 
-command -v npm >/dev/null || die "npm is needed to fetch the fonts"
 mkdir -p "$cache"
 install_packages
 fetch_juce
-fetch_fonts
+bash "$here/scripts/fetch-fonts.sh"
 fetch_validator
