@@ -24,12 +24,12 @@ cmake -S "$here" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCQ74_SANITIZED_UNIT_TESTS="$sanitized/tests/unit_tests" >/dev/null
 cmake --build "$tests" -- -j "$(nproc)"
 
-# A second compiler keeps GCC-only code out. Built at -O1 without debug
-# information: warnings and errors do not depend on optimisation.
+# A second compiler keeps GCC-only code out. -O1 without debug information
+# (Release would add JUCE's -O3): the warnings are the same, the build quicker.
 clang_build="$here/build/clang"
 say "building everything with clang, warnings as errors"
-CC=clang CXX=clang++ cmake -S "$here" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+CC=clang CXX=clang++ cmake -S "$here" -B "$clang_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
     -DCQ74_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$clang_build" -- -j "$(nproc)"
 
