@@ -231,7 +231,8 @@ TEST (Settings, PrepareToPlayResetsAndLeavesAlone)
     for (int v = 0; v < 8; ++v)
         engine.voice (v).modWheel = 0.5f;
 
-    std::vector<float> vco2Phase, lfoPhase, vibratoPhase, pitch, drift;
+    std::vector<float> vco2Phase, lfoPhase, vibratoPhase, drift;
+    std::vector<double> pitch;
     for (auto& v : engine.voices())
     {
         vco2Phase.push_back (v.vco2Phase);
