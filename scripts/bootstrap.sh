@@ -12,7 +12,8 @@ install_packages() {
         libfreetype-dev libfontconfig-dev libx11-dev libxrandr-dev libxinerama-dev
         libxcursor-dev libxext-dev libxcomposite-dev libasound2-dev
         zlib1g-dev libpng-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libgtkmm-3.0-dev xvfb xauth xdotool)
+        libgtkmm-3.0-dev xvfb xauth xdotool
+        clang lv2-dev sordi liblilv-dev lilv-utils)
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -64,26 +65,6 @@ fetch_juce() {
     rm -rf "$juce_dir"; mv "$tmp"/* "$juce_dir"; rmdir "$tmp"
 }
 
-fetch_fonts() {
-    local dest="$here/resources/fonts" dl="$cache/downloads"
-    mkdir -p "$dest" "$dl"
-    local entry
-    for entry in "${fonts[@]}"; do
-        # package, version, tarball checksum, file in the package, our file name, its checksum
-        read -r pkg ver tgz_sum inner name ttf_sum <<< "$entry"
-        if echo "$ttf_sum  $dest/$name" | sha256sum -c --status 2>/dev/null; then continue; fi
-        local tgz="$dl/$(echo "${pkg#@}" | tr / -)-$ver.tgz"
-        if ! echo "$tgz_sum  $tgz" | sha256sum -c --status 2>/dev/null; then
-            say "fetching $pkg@$ver"
-            (cd "$dl" && npm pack --silent "$pkg@$ver" >/dev/null)
-        fi
-        echo "$tgz_sum  $tgz" | sha256sum -c --status || die "checksum mismatch for $tgz"
-        tar -xzOf "$tgz" "package/$inner" > "$dest/$name.part"
-        echo "$ttf_sum  $dest/$name.part" | sha256sum -c --status || die "checksum mismatch for $name"
-        mv "$dest/$name.part" "$dest/$name"
-    done
-}
-
 fetch_validator() {
     [ -x "$validator" ] && return
     say "building Steinberg's VST3 validator"
@@ -113,9 +94,8 @@ fetch_validator() {
     mkdir -p "$(dirname "$validator")"; cp "$built" "$validator"
 }
 
-command -v npm >/dev/null || die "npm is needed to fetch the fonts"
 mkdir -p "$cache"
 install_packages
 fetch_juce
-fetch_fonts
+bash "$here/scripts/fetch-fonts.sh"
 fetch_validator

@@ -78,7 +78,7 @@ TEST_F (KnobFixture, CapLightingStaysPutWhileTheKnobTurns)
     int compared = 0;
     for (int y = 20; y < 48; ++y)
         for (int x = 20; x < 80; ++x)
-            if (centre.getDistanceFrom ({ x + 0.5f, y + 0.5f }) < 26.0f)
+            if (centre.getDistanceFrom ({ (float) x + 0.5f, (float) y + 0.5f }) < 26.0f)
             {
                 ASSERT_EQ (atStart.getPixelAt (x, y), atEnd.getPixelAt (x, y)) << x << "," << y;
                 ++compared;

@@ -19,6 +19,7 @@ int usage()
 {
     std::cerr << "usage: cq74 COMMAND ARGS...\n"
                  "  info BUNDLE    the plug-in's description and parameters as a host sees them\n"
+                 "                 (BUNDLE is a .vst3 or an .lv2 bundle)\n"
                  "  render BUNDLE [--midi FILE.mid] [--out FILE.wav] [--program N] [--rate HZ]\n"
                  "                [--block N] [--tempo BPM] [--tail SECONDS]\n"
                  "                 plays a MIDI file (or a demo phrase) and writes a 24-bit stereo WAV\n"

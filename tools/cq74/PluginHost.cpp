@@ -13,17 +13,22 @@ std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::File& bundle,
         return nullptr;
     }
 
-    juce::VST3PluginFormat format;
+    std::unique_ptr<juce::AudioPluginFormat> format;
+    if (bundle.hasFileExtension ("lv2"))
+        format = std::make_unique<juce::LV2PluginFormat>();
+    else
+        format = std::make_unique<juce::VST3PluginFormat>();
+
     juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundle.getFullPathName());
+    format->findAllTypesForFile (found, bundle.getFullPathName());
 
     if (found.isEmpty())
     {
-        error = "not a VST3 plug-in: " + bundle.getFullPathName();
+        error = "not a " + format->getName() + " plug-in: " + bundle.getFullPathName();
         return nullptr;
     }
 
-    auto instance = format.createInstanceFromDescription (*found.getFirst(), sampleRate, blockSize, error);
+    auto instance = format->createInstanceFromDescription (*found.getFirst(), sampleRate, blockSize, error);
     if (instance == nullptr && error.isEmpty())
         error = "the plug-in could not be created: " + bundle.getFullPathName();
     return instance;

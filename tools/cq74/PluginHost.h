@@ -4,7 +4,8 @@
 
 namespace cq74
 {
-// Loads the VST3 bundle at `bundle` through JUCE's VST3 hosting and prepares it.
+// Loads the VST3 or LV2 bundle at `bundle` (told apart by its extension)
+// through JUCE's hosting of that format and prepares it.
 // On failure returns null and describes why in `error`.
 std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::File& bundle,
                                                        double sampleRate,

@@ -165,7 +165,7 @@ private:
 
     void waitFor (int milliseconds)
     {
-        steps.push_back ([this, milliseconds, until = std::optional<juce::uint32>()]() mutable
+        steps.push_back ([milliseconds, until = std::optional<juce::uint32>()]() mutable
         {
             const auto now = juce::Time::getMillisecondCounter();
             if (! until)
