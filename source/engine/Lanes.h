@@ -189,14 +189,14 @@ struct Sse2Lanes
 
     static F loadF (const float* p) noexcept { return _mm_loadu_ps (p); }
     static D loadD (const double* p) noexcept { return { _mm_loadu_pd (p), _mm_loadu_pd (p + 2) }; }
-    static U loadU (const std::uint32_t* p) noexcept { return { _mm_loadu_si128 ((const __m128i*) p) }; }
+    static U loadU (const std::uint32_t* p) noexcept { return { _mm_loadu_si128 (static_cast<const __m128i*> (static_cast<const void*> (p))) }; }
     static void store (float* p, F v) noexcept { _mm_storeu_ps (p, v.v); }
     static void store (double* p, D v) noexcept
     {
         _mm_storeu_pd (p, v.lo);
         _mm_storeu_pd (p + 2, v.hi);
     }
-    static void store (std::uint32_t* p, U v) noexcept { _mm_storeu_si128 ((__m128i*) p, v.v); }
+    static void store (std::uint32_t* p, U v) noexcept { _mm_storeu_si128 (static_cast<__m128i*> (static_cast<void*> (p)), v.v); }
 };
 }
 }

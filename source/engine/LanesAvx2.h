@@ -101,14 +101,14 @@ struct Avx2Lanes
 
     static F loadF (const float* p) noexcept { return _mm256_loadu_ps (p); }
     static D loadD (const double* p) noexcept { return { _mm256_loadu_pd (p), _mm256_loadu_pd (p + 4) }; }
-    static U loadU (const std::uint32_t* p) noexcept { return { _mm256_loadu_si256 ((const __m256i*) p) }; }
+    static U loadU (const std::uint32_t* p) noexcept { return { _mm256_loadu_si256 (static_cast<const __m256i*> (static_cast<const void*> (p))) }; }
     static void store (float* p, F v) noexcept { _mm256_storeu_ps (p, v.v); }
     static void store (double* p, D v) noexcept
     {
         _mm256_storeu_pd (p, v.lo);
         _mm256_storeu_pd (p + 4, v.hi);
     }
-    static void store (std::uint32_t* p, U v) noexcept { _mm256_storeu_si256 ((__m256i*) p, v.v); }
+    static void store (std::uint32_t* p, U v) noexcept { _mm256_storeu_si256 (static_cast<__m256i*> (static_cast<void*> (p)), v.v); }
 };
 }
 }

@@ -254,7 +254,7 @@ TEST (MonoAndLegato, OnlyVoiceZeroIsRenderedWhateverItsState)
 {
     Fixture f (legato);
     std::vector<float> out (64, 0.0f);
-    const float before = f.engine.voice (0).lfoPhase;
+    const double before = f.engine.voice (0).lfoPhase;
     f.p.renderVoices (out.data(), 0, 64);
     EXPECT_NE (f.engine.voice (0).lfoPhase, before); // idle voice 0 still advances
     EXPECT_EQ (f.engine.voice (1).lfoPhase, 0.0f);

@@ -275,11 +275,11 @@ TEST (VoiceModulation, PitchModulationFromTheLfoSweepsThreeOctaves)
 // arrive where they aim and keep their rate, at any host rate.
 TEST (VoicePrecision, LongDecaysReachTheirSustainLevel)
 {
-    for (const float hostRate : { 48000.0f, 192000.0f })
+    for (const float rate : { 48000.0f, 192000.0f })
     {
-        SCOPED_TRACE (hostRate);
+        SCOPED_TRACE (rate);
         ovm::MonoVoice voice;
-        voice.prepare (hostRate, 0);
+        voice.prepare (rate, 0);
         VoiceSettings s;
         s.decay1 = 10.0f;
         s.sustain1 = 0.3f;
@@ -297,17 +297,17 @@ TEST (VoicePrecision, LongDecaysReachTheirSustainLevel)
 
 TEST (VoicePrecision, SlowLfoKeepsItsRate)
 {
-    for (const float hostRate : { 48000.0f, 192000.0f })
+    for (const float rate : { 48000.0f, 192000.0f })
     {
-        SCOPED_TRACE (hostRate);
+        SCOPED_TRACE (rate);
         VoiceSettings s = cleanSettings();
         s.lfoRate = 0.05f;
         ovm::MonoVoice voice;
-        voice.prepare (hostRate, 0);
+        voice.prepare (rate, 0);
         voice.applySettings (s);
         voice.lfoPhase = 0.5; // where float steps are widest
 
-        std::vector<float> out ((size_t) hostRate, 0.0f);
+        std::vector<float> out ((size_t) rate, 0.0f);
         for (int second = 0; second < 4; ++second)
             voice.render (out.data(), (int) out.size());
         EXPECT_NEAR (voice.lfoPhase - 0.5, 4 * 0.05, 4 * 0.05 * 0.005);
