@@ -15,6 +15,25 @@ namespace ovm
 {
 namespace
 {
+// 18. The filter's output: band pass, or the mode's morph from low pass
+// through notch to high pass; then 19, the VCA.
+template <typename F>
+F filterOutput (const VoiceUniforms& u, F lp, F bp, F hp, F env1) noexcept
+{
+    F y;
+    if (u.bandPass)
+        y = bp;
+    else if (u.filterMode < 0.0f)
+        y = lp;
+    else if (u.filterMode > 1.0f)
+        y = hp;
+    else if (u.filterMode < 0.5f)
+        y = lp + F (2.0f * u.filterMode) * hp;
+    else
+        y = F (2.0f - 2.0f * u.filterMode) * lp + hp;
+    return u.vcaOn ? y : y * env1;
+}
+
 template <typename L>
 struct LaneVoice
 {
@@ -264,21 +283,7 @@ struct LaneVoice
             band = F (2.0f) * fastTanh (F (0.5f) * (bp + g * hp));
             low = lp + g * bp;
 
-            F y;
-            if (u.bandPass)
-                y = bp;
-            else if (u.filterMode < 0.0f)
-                y = lp;
-            else if (u.filterMode > 1.0f)
-                y = hp;
-            else if (u.filterMode < 0.5f)
-                y = lp + F (2.0f * u.filterMode) * hp;
-            else
-                y = F (2.0f - 2.0f * u.filterMode) * lp + hp;
-
-            // 19. VCA
-            if (! u.vcaOn)
-                y = y * env1;
+            const F y = filterOutput (u, lp, bp, hp, env1);
             oversampled[i] += laneSum (select (isVoice, y, F (0.0f)));
         }
 

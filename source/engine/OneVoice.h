@@ -48,20 +48,7 @@ struct FilterSteps
     // 18-19. Output mode and VCA, four at once, added to out[0..4).
     void output (const VoiceUniforms& u, float* out) const noexcept
     {
-        const F4 highPass = load (hp), bandPass = load (bp), lowPass = load (lp);
-        F4 y;
-        if (u.bandPass)
-            y = bandPass;
-        else if (u.filterMode < 0.0f)
-            y = lowPass;
-        else if (u.filterMode > 1.0f)
-            y = highPass;
-        else if (u.filterMode < 0.5f)
-            y = lowPass + F4 (2.0f * u.filterMode) * highPass;
-        else
-            y = F4 (2.0f - 2.0f * u.filterMode) * lowPass + highPass;
-        if (! u.vcaOn)
-            y = y * load (env1);
+        const F4 y = filterOutput (u, load (lp), load (bp), load (hp), load (env1));
         Sse2Lanes::store (out, load (out) + y);
     }
 };
