@@ -277,14 +277,7 @@ TEST (VoicePaths, LongDecaySlowLfoAndExtremeSyncHoldOnEveryPath)
         }
 
         {
-            auto s = voicetest::cleanSettings (2);
-            s.sync = true;
-            s.transposeOctaves = 2.0f;
-            s.vco1Octave = s.vco2Octave = 1.0f;
-            s.vco2Detune = 7.0f;
-            s.vco2Mod = -1.0f;
-            s.attack2 = 0.001f;
-            s.sustain2 = 1.0f;
+            const auto s = voicetest::extremeSyncSettings();
             std::vector<MonoVoice> voices (8);
             std::vector<MonoVoice*> pointers;
             for (int v = 0; v < 8; ++v)

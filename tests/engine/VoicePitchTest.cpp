@@ -169,21 +169,8 @@ TEST (VoicePitch, DriftDepthAtFullDriftIsAboutAThirdOfASemitone)
 
 TEST (VoicePitch, SyncRestartStaysWithinOneCycleAtExtremePitch)
 {
-    // VCO 2 at the very top, pushed three octaves further by its envelope:
-    // it wants several cycles per internal sample, and each sync restart of
-    // VCO 1 lands it that far into its cycle.
-    auto s = cleanSettings (2);
-    s.sync = true;
-    s.transposeOctaves = 2.0f;
-    s.vco1Octave = s.vco2Octave = 1.0f;
-    s.vco2Detune = 7.0f;
-    s.vco2Mod = -1.0f;
-    s.vco2ModSource = 0;
-    s.attack2 = 0.001f;
-    s.sustain2 = 1.0f;
-
     ovm::MonoVoice voice;
-    setUp (voice, s);
+    setUp (voice, extremeSyncSettings());
     voice.noteOn (127);
     std::vector<float> out (1, 0.0f);
     for (int i = 0; i < 2000; ++i)

@@ -25,6 +25,23 @@ inline VoiceSettings cleanSettings (int oscillator = 1)
     return s;
 }
 
+// VCO 2 at the very top, pushed three octaves further by its envelope: it
+// wants several cycles per internal sample, and each sync restart of VCO 1
+// lands it that far into its cycle.
+inline VoiceSettings extremeSyncSettings()
+{
+    auto s = cleanSettings (2);
+    s.sync = true;
+    s.transposeOctaves = 2.0f;
+    s.vco1Octave = s.vco2Octave = 1.0f;
+    s.vco2Detune = 7.0f;
+    s.vco2Mod = -1.0f;
+    s.vco2ModSource = 0;
+    s.attack2 = 0.001f;
+    s.sustain2 = 1.0f;
+    return s;
+}
+
 inline void setUp (ovm::MonoVoice& voice, const VoiceSettings& s, int index = 0)
 {
     voice.prepare ((float) hostRate, index);
