@@ -16,7 +16,7 @@ namespace
 {
 // 2^x for |x| <= 126.
 template <typename F>
-F exp2InRange (F x) noexcept
+CQ74_INLINE F exp2InRange (F x) noexcept
 {
     const F shifted = x + F (roundingShifter);
     const F f = x - (shifted - F (roundingShifter)); // exact, in [-0.5, 0.5]
@@ -35,7 +35,7 @@ F exp2InRange (F x) noexcept
 // 2^x. Inputs are clamped to [-126, 126] (the voice's exponents stay within
 // +-20), so the result is always a normal float.
 template <typename F>
-F fastExp2 (F x) noexcept
+CQ74_INLINE F fastExp2 (F x) noexcept
 {
     return exp2InRange (lanesMin (lanesMax (x, F (-126.0f)), F (126.0f)));
 }
@@ -43,7 +43,7 @@ F fastExp2 (F x) noexcept
 // sin and cos of theta in [-pi/4, pi/4] (Taylor to theta^11 and theta^12:
 // remainders below 2e-9 and 1e-10).
 template <typename F>
-F sinQuarter (F theta) noexcept
+CQ74_INLINE F sinQuarter (F theta) noexcept
 {
     const F z = theta * theta;
     F p = F (-1.0f / 39916800.0f);
@@ -55,7 +55,7 @@ F sinQuarter (F theta) noexcept
 }
 
 template <typename F>
-F cosQuarter (F theta) noexcept
+CQ74_INLINE F cosQuarter (F theta) noexcept
 {
     const F z = theta * theta;
     F p = F (1.0f / 479001600.0f);
@@ -70,7 +70,7 @@ F cosQuarter (F theta) noexcept
 // sin(2 pi x) for any |x| < 2^22: one period is removed exactly, then
 // sin(pi - t) = sin t folds the rest into the first quarter period.
 template <typename F>
-F fastSinTwoPi (F x) noexcept
+CQ74_INLINE F fastSinTwoPi (F x) noexcept
 {
     F q = x - roundNearest (x); // [-0.5, 0.5]
     q = select (q > F (0.25f), F (0.5f) - q, select (q < F (-0.25f), F (-0.5f) - q, q));
@@ -90,7 +90,7 @@ F fastSinTwoPi (F x) noexcept
 // tan(pi x) = cos(pi y) / sin(pi y) with y = 0.5 - x (exact there), so both
 // polynomials stay within the first octant where neither loses precision.
 template <typename F>
-F fastTanPi (F x) noexcept
+CQ74_INLINE F fastTanPi (F x) noexcept
 {
     const F y = F (0.5f) - x;
     const auto low = x <= F (0.25f);
@@ -105,7 +105,7 @@ F fastTanPi (F x) noexcept
 // clamped to +-9.2, beyond which tanh is 1 in float. NaN gives 1. Short and
 // branch-free: it sits in the filter's feedback loop.
 template <typename F>
-F fastTanh (F x) noexcept
+CQ74_INLINE F fastTanh (F x) noexcept
 {
     x = lanesMax (lanesMin (x, F (9.2f)), F (-9.2f));
     const F z = x * x;

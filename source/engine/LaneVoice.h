@@ -121,20 +121,25 @@ struct LaneVoice
         }
     }
 
-    // Envelope rules of Envelope::process, in double precision as there.
+    // Envelope rules of Envelope::process, in double precision as there. Each
+    // stage moves the level a fraction of the way to its own target: attack to
+    // 1.25, decay to the sustain level, release to 0 (level - c level, the same
+    // arithmetic), idle by nothing. The stage changes are rare: most steps skip them.
     static void stepEnvelope (D& stage, D& level, D attackCoef, D decayCoef, D sustain) noexcept
     {
         const auto attack = isEqual (stage, D (1.0));
-        const auto decay = isEqual (stage, D (2.0));
         const auto release = isEqual (stage, D (3.0));
-        D next = select (attack, level + (D (1.25) - level) * attackCoef, level);
-        next = select (decay, level + (sustain - level) * decayCoef, next);
-        next = select (release, level - decayCoef * level, next);
+        const D target = select (attack, D (1.25), select (isEqual (stage, D (2.0)), sustain, D (0.0)));
+        const D coef = select (attack, attackCoef, select (isEqual (stage, D (0.0)), D (0.0), decayCoef));
+        level = level + (target - level) * coef;
 
-        const auto attackDone = attack && next >= D (1.0);
-        const auto releaseDone = release && next < D (0.00001);
-        level = select (attackDone, D (1.0), select (releaseDone, D (0.0), next));
-        stage = select (attackDone, D (2.0), select (releaseDone, D (0.0), stage));
+        const auto attackDone = attack && level >= D (1.0);
+        const auto releaseDone = release && level < D (0.00001);
+        if (anyOf (attackDone || releaseDone))
+        {
+            level = select (attackDone, D (1.0), select (releaseDone, D (0.0), level));
+            stage = select (attackDone, D (2.0), select (releaseDone, D (0.0), stage));
+        }
     }
 
     // PolyBLEP residual for a discontinuity at phase 0; invDt = 1 / dt.
@@ -178,9 +183,12 @@ struct LaneVoice
     {
         seed = nextSeed (seed);
         const auto redraw = seedToUniform (seed) > F (0.9996f) || isEqual (target, F (0.0f));
-        const U again = nextSeed (seed);
-        seed = select (redraw, again, seed);
-        target = select (redraw, seedToUniform (again), target);
+        if (anyOf (redraw)) // rare: about once in 2500 steps
+        {
+            const U again = nextSeed (seed);
+            seed = select (redraw, again, seed);
+            target = select (redraw, seedToUniform (again), target);
+        }
         value = value + (target - value) * coef;
     }
 

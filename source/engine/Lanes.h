@@ -25,6 +25,15 @@
  #define CQ74_LANES_FMA 0
 #endif
 
+// For the maths the kernels call inside their loops: a call there would spill
+// every live register (all vector registers are the caller's to save), so the
+// compiler may not choose to keep one out of line.
+#if defined(_MSC_VER) && ! defined(__clang__)
+ #define CQ74_INLINE __forceinline
+#else
+ #define CQ74_INLINE inline __attribute__ ((always_inline))
+#endif
+
 namespace ovm
 {
 namespace
@@ -37,6 +46,7 @@ inline bool isEqual (double a, double b) noexcept { return a <= b && a >= b; }
 inline float select (bool m, float a, float b) noexcept { return m ? a : b; }
 inline double select (bool m, double a, double b) noexcept { return m ? a : b; }
 inline std::uint32_t select (bool m, std::uint32_t a, std::uint32_t b) noexcept { return m ? a : b; }
+inline bool anyOf (bool m) noexcept { return m; }
 inline float lanesMin (float a, float b) noexcept { return a < b ? a : b; }
 inline float lanesMax (float a, float b) noexcept { return a > b ? a : b; }
 inline float mulAdd (float a, float b, float c) noexcept
@@ -121,6 +131,7 @@ inline MF4 operator>= (F4 a, F4 b) noexcept { return { _mm_cmpge_ps (a.v, b.v) }
 inline MF4 isEqual (F4 a, F4 b) noexcept { return { _mm_cmpeq_ps (a.v, b.v) }; }
 inline MF4 operator&& (MF4 a, MF4 b) noexcept { return { _mm_and_ps (a.v, b.v) }; }
 inline MF4 operator|| (MF4 a, MF4 b) noexcept { return { _mm_or_ps (a.v, b.v) }; }
+inline bool anyOf (MF4 m) noexcept { return _mm_movemask_ps (m.v) != 0; }
 inline F4 select (MF4 m, F4 a, F4 b) noexcept { return _mm_or_ps (_mm_and_ps (m.v, a.v), _mm_andnot_ps (m.v, b.v)); }
 // Minimum and maximum take the second operand when the first is NaN.
 inline F4 lanesMin (F4 a, F4 b) noexcept { return _mm_min_ps (a.v, b.v); }
@@ -151,6 +162,8 @@ inline MD4 operator< (D4 a, D4 b) noexcept { return { _mm_cmplt_pd (a.lo, b.lo),
 inline MD4 operator>= (D4 a, D4 b) noexcept { return { _mm_cmpge_pd (a.lo, b.lo), _mm_cmpge_pd (a.hi, b.hi) }; }
 inline MD4 isEqual (D4 a, D4 b) noexcept { return { _mm_cmpeq_pd (a.lo, b.lo), _mm_cmpeq_pd (a.hi, b.hi) }; }
 inline MD4 operator&& (MD4 a, MD4 b) noexcept { return { _mm_and_pd (a.lo, b.lo), _mm_and_pd (a.hi, b.hi) }; }
+inline MD4 operator|| (MD4 a, MD4 b) noexcept { return { _mm_or_pd (a.lo, b.lo), _mm_or_pd (a.hi, b.hi) }; }
+inline bool anyOf (MD4 m) noexcept { return _mm_movemask_pd (_mm_or_pd (m.lo, m.hi)) != 0; }
 inline D4 select (MD4 m, D4 a, D4 b) noexcept
 {
     return { _mm_or_pd (_mm_and_pd (m.lo, a.lo), _mm_andnot_pd (m.lo, b.lo)),

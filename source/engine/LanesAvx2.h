@@ -54,6 +54,7 @@ inline MF8 operator>= (F8 a, F8 b) noexcept { return { _mm256_cmp_ps (a.v, b.v, 
 inline MF8 isEqual (F8 a, F8 b) noexcept { return { _mm256_cmp_ps (a.v, b.v, _CMP_EQ_OQ) }; }
 inline MF8 operator&& (MF8 a, MF8 b) noexcept { return { _mm256_and_ps (a.v, b.v) }; }
 inline MF8 operator|| (MF8 a, MF8 b) noexcept { return { _mm256_or_ps (a.v, b.v) }; }
+inline bool anyOf (MF8 m) noexcept { return _mm256_movemask_ps (m.v) != 0; }
 inline F8 select (MF8 m, F8 a, F8 b) noexcept { return _mm256_blendv_ps (b.v, a.v, m.v); }
 inline F8 lanesMin (F8 a, F8 b) noexcept { return _mm256_min_ps (a.v, b.v); }
 inline F8 lanesMax (F8 a, F8 b) noexcept { return _mm256_max_ps (a.v, b.v); }
@@ -75,6 +76,8 @@ inline MD8 operator< (D8 a, D8 b) noexcept { return { _mm256_cmp_pd (a.lo, b.lo,
 inline MD8 operator>= (D8 a, D8 b) noexcept { return { _mm256_cmp_pd (a.lo, b.lo, _CMP_GE_OQ), _mm256_cmp_pd (a.hi, b.hi, _CMP_GE_OQ) }; }
 inline MD8 isEqual (D8 a, D8 b) noexcept { return { _mm256_cmp_pd (a.lo, b.lo, _CMP_EQ_OQ), _mm256_cmp_pd (a.hi, b.hi, _CMP_EQ_OQ) }; }
 inline MD8 operator&& (MD8 a, MD8 b) noexcept { return { _mm256_and_pd (a.lo, b.lo), _mm256_and_pd (a.hi, b.hi) }; }
+inline MD8 operator|| (MD8 a, MD8 b) noexcept { return { _mm256_or_pd (a.lo, b.lo), _mm256_or_pd (a.hi, b.hi) }; }
+inline bool anyOf (MD8 m) noexcept { return _mm256_movemask_pd (_mm256_or_pd (m.lo, m.hi)) != 0; }
 inline D8 select (MD8 m, D8 a, D8 b) noexcept { return { _mm256_blendv_pd (b.lo, a.lo, m.lo), _mm256_blendv_pd (b.hi, a.hi, m.hi) }; }
 inline F8 toFloat (D8 a) noexcept { return _mm256_insertf128_ps (_mm256_castps128_ps256 (_mm256_cvtpd_ps (a.lo)), _mm256_cvtpd_ps (a.hi), 1); }
 
