@@ -27,6 +27,16 @@ using Lanes4 = LaneVoice<Sse2Lanes>;
 
 inline F4 load (const float* p) noexcept { return Sse2Lanes::loadF (p); }
 
+// Four floats just written one by one: a 16-byte load of them cannot take its
+// data from the four pending stores and waits until they reach the cache,
+// stalling everything behind it (it cost a sixth of the voice's time). Four
+// loads of one float each are forwarded at once.
+inline F4 loadScalars (const float* p) noexcept
+{
+    const __m128 a = _mm_load_ss (p), b = _mm_load_ss (p + 1), c = _mm_load_ss (p + 2), d = _mm_load_ss (p + 3);
+    return _mm_movelh_ps (_mm_unpacklo_ps (a, b), _mm_unpacklo_ps (c, d));
+}
+
 // The filter's work for one host sample: its inputs, hp = input + fromBand x
 // band + fromLow x low (the division and all that does not depend on the state
 // taken out of the loop), and its outputs.
@@ -48,15 +58,44 @@ struct FilterSteps
     // 18-19. Output mode and VCA, four at once, added to out[0..4).
     void output (const VoiceUniforms& u, float* out) const noexcept
     {
-        const F4 y = filterOutput (u, load (lp), load (bp), load (hp), load (env1));
+        const F4 y = filterOutput (u, loadScalars (lp), loadScalars (bp), loadScalars (hp), load (env1));
         Sse2Lanes::store (out, load (out) + y);
+    }
+};
+
+// The envelope rules for one lane, where branches cost less than computing
+// every stage: the stage (idle, attack, decay, release) picks its target and
+// rate, the arithmetic of LaneVoice::stepEnvelope; stage changes are rare.
+struct EnvelopeSteps
+{
+    double target[4], rate[4];
+
+    EnvelopeSteps (double attackCoef, double decayCoef, double sustain) noexcept
+        : target { 0.0, 1.25, sustain, 0.0 }, rate { 0.0, attackCoef, decayCoef, decayCoef }
+    {
+    }
+
+    void step (int& stage, double& level) const noexcept
+    {
+        level = level + (target[stage] - level) * rate[stage];
+        if (stage == 1 && level >= 1.0)
+        {
+            level = 1.0;
+            stage = 2;
+        }
+        else if (stage == 3 && level < 0.00001)
+        {
+            level = 0.0;
+            stage = 0;
+        }
     }
 };
 
 void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* oversampled, int n) noexcept
 {
-    double stage1 = voice.env1.stage, level1 = voice.env1.level;
-    double stage2 = voice.env2.stage, level2 = voice.env2.level;
+    int stage1 = voice.env1.stage & 3, stage2 = voice.env2.stage & 3;
+    double level1 = voice.env1.level, level2 = voice.env2.level;
+    const EnvelopeSteps rules1 (u.attack1, u.decay1, u.sustain1), rules2 (u.attack2, u.decay2, u.sustain2);
     double glided = voice.pitch, lfo = voice.lfoPhase, vibPhase = voice.vibratoPhase;
     const double target = voice.targetPitch;
     float ph1 = voice.vco1Phase, drift1 = voice.vco1Drift, driftTarget1 = voice.vco1DriftTarget;
@@ -85,8 +124,8 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
                 if (lfo >= 1.0)
                     lfo -= 1.0;
                 lfoAt[k] = (float) lfo;
-                Steps::stepEnvelope (stage1, level1, u.attack1, u.decay1, u.sustain1);
-                Steps::stepEnvelope (stage2, level2, u.attack2, u.decay2, u.sustain2);
+                rules1.step (stage1, level1);
+                rules2.step (stage2, level2);
                 next.env1[k] = (float) level1;
                 env2At[k] = (float) level2;
                 glided += (target - glided) * u.glideCoef;
@@ -109,18 +148,18 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
         if (preparing)
         {
             // 6-8, 10-11, 13-14 and the cutoff: four steps at once.
-            const F4 lfoPhase = load (lfoAt);
+            const F4 lfoPhase = loadScalars (lfoAt);
             const F4 lfoOut = select (lfoPhase < F4 (0.5f), F4 (4.0f) * lfoPhase - F4 (1.0f), F4 (3.0f) - F4 (4.0f) * lfoPhase);
             Sse2Lanes::store (lfoValues, lfoOut);
-            const F4 envelope1 = load (next.env1), envelope2 = load (env2At);
-            const F4 vib = depth > 0.0f ? fastSinTwoPi (load (vibratoAt)) : F4 (0.0f);
-            const F4 m = load (pitchAt) + F4 (u.transposeSemitones) + F4 (u.bendSemitones) + F4 (0.5f) * F4 (depth) * vib;
+            const F4 envelope1 = loadScalars (next.env1), envelope2 = loadScalars (env2At);
+            const F4 vib = depth > 0.0f ? fastSinTwoPi (loadScalars (vibratoAt)) : F4 (0.0f);
+            const F4 m = loadScalars (pitchAt) + F4 (u.transposeSemitones) + F4 (u.bendSemitones) + F4 (0.5f) * F4 (depth) * vib;
 
             F4 fm1, fm2;
             Lanes4::modulation (u.vco1Mod, u.vco1ModFromLfo ? lfoOut : envelope1, u.vco1Width, fm1, width1);
             Lanes4::modulation (u.vco2Mod, u.vco2ModFromLfo ? lfoOut : envelope2, u.vco2Width, fm2, width2);
-            const F4 p1 = F4 (u.vco1Octave) + (m + F4 (u.tune)) + F4 (u.vco1Detune) + fm1 + F4 (u.driftDepth) * load (drift1At) * F4 (0.01f);
-            const F4 p2 = F4 (u.vco2Octave) + (m + F4 (u.tune)) + F4 (u.vco2Detune) + fm2 + F4 (u.driftDepth) * load (drift2At) * F4 (0.01f);
+            const F4 p1 = F4 (u.vco1Octave) + (m + F4 (u.tune)) + F4 (u.vco1Detune) + fm1 + F4 (u.driftDepth) * loadScalars (drift1At) * F4 (0.01f);
+            const F4 p2 = F4 (u.vco2Octave) + (m + F4 (u.tune)) + F4 (u.vco2Detune) + fm2 + F4 (u.driftDepth) * loadScalars (drift2At) * F4 (0.01f);
             const F4 frequency1 = F4 (u.frequencyScale) * fastExp2 ((p1 - F4 (69.0f)) * F4 (1.0f / 12.0f));
             const F4 frequency2 = F4 (u.frequencyScale) * fastExp2 ((p2 - F4 (69.0f)) * F4 (1.0f / 12.0f));
             increment1 = lanesMin (frequency1, F4 (0.45f));
@@ -171,8 +210,8 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
         if (preparing)
         {
             // 15-17 waveforms and mixer, and the input saturation, four at once.
-            const F4 in = (Lanes4::mix (u.vco1Level, load (t1), increment1, inverse1, width1)
-                           + Lanes4::mix (u.vco2Level, load (t2), increment2, inverse2, width2)) * F4 (0.55f);
+            const F4 in = (Lanes4::mix (u.vco1Level, loadScalars (t1), increment1, inverse1, width1)
+                           + Lanes4::mix (u.vco2Level, loadScalars (t2), increment2, inverse2, width2)) * F4 (0.55f);
             const F4 x = fastTanh (F4 (0.9f) * in) * F4 (1.0f / 0.9f);
             Sse2Lanes::store (next.g, gain);
             Sse2Lanes::store (next.hpInput, x * invDenominator);
@@ -187,9 +226,9 @@ void renderOneVoiceInSteps (MonoVoice& voice, const VoiceUniforms& u, float* ove
         }
     }
 
-    voice.env1.stage = (int) stage1;
+    voice.env1.stage = stage1;
     voice.env1.level = level1;
-    voice.env2.stage = (int) stage2;
+    voice.env2.stage = stage2;
     voice.env2.level = level2;
     voice.pitch = glided;
     voice.lfoPhase = lfo;
