@@ -92,6 +92,7 @@ std::vector<Case> cases()
     released.drift = 0.0f;
     released.retrigger = true;
     result.push_back ({ "releasing high-pass with the mod wheel, five voices", released, 5, 0.6f });
+    result.push_back ({ "releasing high-pass with the mod wheel, one voice", released, 1, 0.6f });
 
     VoiceSettings notch = worstCase();
     notch.vcaOn = false;
