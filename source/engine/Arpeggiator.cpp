@@ -1,5 +1,6 @@
 // The arpeggiator.
 #include "processor/CorvaneQuilletProcessor.h"
+#include "engine/Lcg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ int CorvaneQuilletProcessor::arpNextIndex (int total, int order) noexcept
             break;
 
         case 3: // Random
-            arpRandomState = arpRandomState * 1664525u + 1013904223u;
+            arpRandomState = ovm::nextSeed (arpRandomState);
             next = (int) ((arpRandomState >> 8) % (std::uint32_t) total);
             break;
 

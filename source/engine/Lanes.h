@@ -12,6 +12,8 @@
 // standard library (builtins instead): the AVX2 kernel is compiled with other
 // instruction-set flags, and a shared inline function would let the linker
 // pick the AVX2 copy for the baseline code as well.
+#include "Lcg.h"
+
 #include <cstdint>
 
 #include <emmintrin.h>
@@ -42,9 +44,7 @@ namespace
 
 // a == b, NaN unequal, without the compiler's warning about comparing floats.
 inline bool isEqual (float a, float b) noexcept { return a <= b && a >= b; }
-inline bool isEqual (double a, double b) noexcept { return a <= b && a >= b; }
 inline float select (bool m, float a, float b) noexcept { return m ? a : b; }
-inline double select (bool m, double a, double b) noexcept { return m ? a : b; }
 inline std::uint32_t select (bool m, std::uint32_t a, std::uint32_t b) noexcept { return m ? a : b; }
 inline bool anyOf (bool m) noexcept { return m; }
 inline float lanesMin (float a, float b) noexcept { return a < b ? a : b; }
@@ -72,11 +72,6 @@ inline float pow2OfShifted (float shifted) noexcept
 {
     return __builtin_bit_cast (float, (__builtin_bit_cast (std::uint32_t, shifted) + shifterToExponent) << 23);
 }
-
-inline std::uint32_t nextSeed (std::uint32_t s) noexcept { return s * 1664525u + 1013904223u; }
-
-// A seed's uniform draw in [-1, 1).
-inline float seedToUniform (std::uint32_t s) noexcept { return (float) (s >> 8) * (1.0f / 8388608.0f) - 1.0f; }
 
 struct ScalarLanes
 {
@@ -175,17 +170,17 @@ inline F4 toFloat (D4 a) noexcept { return _mm_movelh_ps (_mm_cvtpd_ps (a.lo), _
 // 32 x 32 -> 64-bit multiply separately.
 inline U4 nextSeed (U4 s) noexcept
 {
-    const __m128i a = _mm_set1_epi32 ((int) 1664525u);
+    const __m128i a = _mm_set1_epi32 ((int) lcgMultiplier);
     const __m128i even = _mm_mul_epu32 (s.v, a);
     const __m128i odd = _mm_mul_epu32 (_mm_srli_epi64 (s.v, 32), a);
     const __m128i product = _mm_unpacklo_epi32 (_mm_shuffle_epi32 (even, _MM_SHUFFLE (0, 0, 2, 0)),
                                                 _mm_shuffle_epi32 (odd, _MM_SHUFFLE (0, 0, 2, 0)));
-    return { _mm_add_epi32 (product, _mm_set1_epi32 ((int) 1013904223u)) };
+    return { _mm_add_epi32 (product, _mm_set1_epi32 ((int) lcgIncrement)) };
 }
 inline F4 seedToUniform (U4 s) noexcept
 {
     const __m128 r = _mm_cvtepi32_ps (_mm_srli_epi32 (s.v, 8));
-    return _mm_sub_ps (_mm_mul_ps (r, _mm_set1_ps (1.0f / 8388608.0f)), _mm_set1_ps (1.0f));
+    return _mm_sub_ps (_mm_mul_ps (r, _mm_set1_ps (seedScale)), _mm_set1_ps (1.0f));
 }
 inline U4 select (MF4 m, U4 a, U4 b) noexcept
 {

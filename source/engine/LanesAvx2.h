@@ -83,12 +83,12 @@ inline F8 toFloat (D8 a) noexcept { return _mm256_insertf128_ps (_mm256_castps12
 
 inline U8 nextSeed (U8 s) noexcept
 {
-    return { _mm256_add_epi32 (_mm256_mullo_epi32 (s.v, _mm256_set1_epi32 ((int) 1664525u)), _mm256_set1_epi32 ((int) 1013904223u)) };
+    return { _mm256_add_epi32 (_mm256_mullo_epi32 (s.v, _mm256_set1_epi32 ((int) lcgMultiplier)), _mm256_set1_epi32 ((int) lcgIncrement)) };
 }
 inline F8 seedToUniform (U8 s) noexcept
 {
     const __m256 r = _mm256_cvtepi32_ps (_mm256_srli_epi32 (s.v, 8));
-    return _mm256_sub_ps (_mm256_mul_ps (r, _mm256_set1_ps (1.0f / 8388608.0f)), _mm256_set1_ps (1.0f));
+    return _mm256_sub_ps (_mm256_mul_ps (r, _mm256_set1_ps (seedScale)), _mm256_set1_ps (1.0f));
 }
 inline U8 select (MF8 m, U8 a, U8 b) noexcept
 {

@@ -1,4 +1,5 @@
 #include "MonoVoice.h"
+#include "Lcg.h"
 #include "Tanh.h"
 
 #include <algorithm>
@@ -28,17 +29,16 @@ inline float blep (float t, float dt) noexcept
     return 0.0f;
 }
 
-// One step of a drift generator: a Numerical Recipes LCG
-// draws uniform values in [-1, 1); a new target is taken on a rare draw or when
-// the target is exactly 0, and the drift value follows it with coefficient c.
+// One step of a drift generator: the LCG draws uniform values in [-1, 1); a
+// new target is taken on a rare draw or when the target is exactly 0, and the
+// drift value follows it with coefficient c.
 inline void stepDrift (std::uint32_t& seed, float& target, float& value, float c) noexcept
 {
-    seed = seed * 1664525u + 1013904223u;
-    const float r = (float) (seed >> 8) * (1.0f / 8388608.0f) - 1.0f;
-    if (r > 0.9996f || std::equal_to<float>() (target, 0.0f)) // exactly 0: draw at once
+    seed = nextSeed (seed);
+    if (seedToUniform (seed) > 0.9996f || std::equal_to<float>() (target, 0.0f)) // exactly 0: draw at once
     {
-        seed = seed * 1664525u + 1013904223u;
-        target = (float) (seed >> 8) * (1.0f / 8388608.0f) - 1.0f;
+        seed = nextSeed (seed);
+        target = seedToUniform (seed);
     }
     value += (target - value) * c;
 }
