@@ -1,6 +1,7 @@
 #include "MonoVoice.h"
 #include "Lcg.h"
 #include "Tanh.h"
+#include "VoiceUniforms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,14 +190,9 @@ void MonoVoice::render (float* out, int n) noexcept
 
     // Values that cannot change during one call, computed once; every
     // per-sample expression below is the voice's own.
-    const double lfoIncrement = (double) S.lfoRate / R;
-    const double vibratoIncrement = (double) S.vibratoRate / R;
+    const VoiceUniforms u = VoiceUniforms::of (*this);
     const float vibratoDepth = std::max (modWheel, S.vibratoDepth);
-    const float driftCoef = (1.0f + 4.0f * std::max (0.0f, S.drift - 0.25f)) / (0.8f * R);
-    const float driftDepth = S.drift > 0.0f ? 3.0f * std::pow (4.0f * S.drift, 1.66f) : 0.0f;
-    const float cutoffBase = filterCutoffBase (S.cutoff);
-    const float maxCutoff = 0.45f * R;
-    const float k = 2.0f - 1.9f * S.resonance;
+    const float k = u.damping;
 
     for (int i = 0; i < n; ++i)
     {
@@ -205,7 +201,7 @@ void MonoVoice::render (float* out, int n) noexcept
         for (float& y : oversampled)
         {
             // 1. LFO
-            lfoPhase += lfoIncrement;
+            lfoPhase += u.lfoIncrement;
             if (lfoPhase >= 1.0)
                 lfoPhase -= 1.0;
             const float lfoAt = (float) lfoPhase;
@@ -219,7 +215,7 @@ void MonoVoice::render (float* out, int n) noexcept
             pitch += (targetPitch - pitch) * glideCoef;
 
             // 5. Vibrato
-            vibratoPhase += vibratoIncrement;
+            vibratoPhase += u.vibratoIncrement;
             if (vibratoPhase >= 1.0)
                 vibratoPhase -= 1.0;
             // Without depth the sine would be multiplied by 0: skipping it changes nothing.
@@ -236,10 +232,10 @@ void MonoVoice::render (float* out, int n) noexcept
             modulation (S.vco2Mod, src2, S.vco2Width, fm2, width2);
 
             // 9-13. Drift and oscillator pitches
-            stepDrift (vco1DriftSeed, vco1DriftTarget, vco1Drift, driftCoef);
-            const float p1 = 12.0f * S.vco1Octave + (m + S.tune) + S.vco1Detune + fm1 + driftDepth * vco1Drift * 0.01f;
-            stepDrift (vco2DriftSeed, vco2DriftTarget, vco2Drift, driftCoef);
-            const float p2 = 12.0f * S.vco2Octave + (m + S.tune) + S.vco2Detune + fm2 + driftDepth * vco2Drift * 0.01f;
+            stepDrift (vco1DriftSeed, vco1DriftTarget, vco1Drift, u.driftCoef);
+            const float p1 = 12.0f * S.vco1Octave + (m + S.tune) + S.vco1Detune + fm1 + u.driftDepth * vco1Drift * 0.01f;
+            stepDrift (vco2DriftSeed, vco2DriftTarget, vco2Drift, u.driftCoef);
+            const float p2 = 12.0f * S.vco2Octave + (m + S.tune) + S.vco2Detune + fm2 + u.driftDepth * vco2Drift * 0.01f;
 
             // 14. Phase increments
             const float f1 = 440.0f * std::exp2 ((p1 - 69.0f) / 12.0f) / R;
@@ -279,7 +275,7 @@ void MonoVoice::render (float* out, int n) noexcept
 
             // 18. VCF
             const float fsrc = S.filterModSource == 1 ? lfoValue : (float) env2.level;
-            const float fc = filterCutoff (cutoffBase, m, S.keyTrack, S.filterMod, fsrc, maxCutoff);
+            const float fc = filterCutoff (u.cutoffBase, m, S.keyTrack, S.filterMod, fsrc, u.maxCutoff);
             const float g = std::tan (pi * fc / R);
             const float x = ovm::tanh (0.9f * in) / 0.9f;
             const float hp = (x - (g + k) * filterBand - filterLow) / (1.0f + k * g + g * g);

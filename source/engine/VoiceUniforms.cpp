@@ -1,4 +1,4 @@
-#include "VoiceKernels.h"
+#include "VoiceUniforms.h"
 
 #include <algorithm>
 #include <cmath>
