@@ -105,8 +105,8 @@ void CorvaneQuilletProcessor::renderVoices (float* out, int start, int end) noex
     if (end <= start)
         return;
 
-    ovm::MonoVoice* rendered[8];
-    int count = 0;
+    std::array<ovm::MonoVoice*, std::tuple_size_v<decltype (voices)>> rendered {};
+    size_t count = 0;
     if (! isPoly())
         rendered[count++] = &voices[0];
     else
@@ -114,7 +114,7 @@ void CorvaneQuilletProcessor::renderVoices (float* out, int start, int end) noex
             if (voice.isActive())
                 rendered[count++] = &voice;
 
-    voiceRenderer.render (rendered, count, out + start, end - start);
+    voiceRenderer.render (rendered.data(), (int) count, out + start, end - start);
 }
 
 void CorvaneQuilletProcessor::releaseAllVoices() noexcept
