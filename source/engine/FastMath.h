@@ -40,13 +40,13 @@ CQ74_INLINE F fastExp2 (F x) noexcept
     return exp2InRange (lanesMin (lanesMax (x, F (-126.0f)), F (126.0f)));
 }
 
-// sin and cos of theta in [-pi/4, pi/4] (Taylor to theta^11 and theta^12:
-// remainders below 2e-9 and 1e-10).
+// sin theta for |theta| <= pi/2: the Taylor series to theta^13 (remainder 7e-10).
 template <typename F>
-CQ74_INLINE F sinQuarter (F theta) noexcept
+CQ74_INLINE F sinSeries (F theta) noexcept
 {
     const F z = theta * theta;
-    F p = F (-1.0f / 39916800.0f);
+    F p = F (1.0f / 6227020800.0f);
+    p = mulAdd (p, z, F (-1.0f / 39916800.0f));
     p = mulAdd (p, z, F (1.0f / 362880.0f));
     p = mulAdd (p, z, F (-1.0f / 5040.0f));
     p = mulAdd (p, z, F (1.0f / 120.0f));
@@ -54,6 +54,7 @@ CQ74_INLINE F sinQuarter (F theta) noexcept
     return mulAdd (p * z, theta, theta);
 }
 
+// cos theta for |theta| <= pi/4: the Taylor series to theta^12 (remainder 1e-10).
 template <typename F>
 CQ74_INLINE F cosQuarter (F theta) noexcept
 {
@@ -74,16 +75,7 @@ CQ74_INLINE F fastSinTwoPi (F x) noexcept
 {
     F q = x - roundNearest (x); // [-0.5, 0.5]
     q = select (q > F (0.25f), F (0.5f) - q, select (q < F (-0.25f), F (-0.5f) - q, q));
-    // |q| <= 0.25, so theta <= pi/2: the sine series to theta^13 (remainder 7e-10).
-    const F theta = q * F (6.283185307179586f);
-    const F z = theta * theta;
-    F p = F (1.0f / 6227020800.0f);
-    p = mulAdd (p, z, F (-1.0f / 39916800.0f));
-    p = mulAdd (p, z, F (1.0f / 362880.0f));
-    p = mulAdd (p, z, F (-1.0f / 5040.0f));
-    p = mulAdd (p, z, F (1.0f / 120.0f));
-    p = mulAdd (p, z, F (-1.0f / 6.0f));
-    return mulAdd (p * z, theta, theta);
+    return sinSeries (q * F (6.283185307179586f)); // |q| <= 0.25
 }
 
 // tan(pi x) for x in [0, 0.5): below 0.25 as sin / cos; above, through
@@ -95,7 +87,7 @@ CQ74_INLINE F fastTanPi (F x) noexcept
     const F y = F (0.5f) - x;
     const auto low = x <= F (0.25f);
     const F theta = select (low, x, y) * F (3.141592653589793f);
-    const F s = sinQuarter (theta);
+    const F s = sinSeries (theta);
     const F c = cosQuarter (theta);
     return select (low, s, c) / select (low, c, s);
 }
