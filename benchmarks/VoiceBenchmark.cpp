@@ -3,6 +3,7 @@
 // path runs side by side with the reference (MonoVoice::render, one voice at a
 // time), so speed-ups are ratios taken in the same run.
 #include "engine/VoiceRenderer.h"
+#include "engine/VoiceTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,29 +11,8 @@
 
 namespace
 {
-constexpr double hostRate = 48000.0;
+using voicetest::hostRate;
 constexpr int blockSize = 512;
-
-VoiceSettings worstCase()
-{
-    VoiceSettings s;
-    s.sync = true;
-    s.vco1Level = 0.8f;
-    s.vco1Mod = 0.7f;       // pulse-width modulation
-    s.vco1ModSource = 1;
-    s.vco2Level = -0.7f;
-    s.vco2Mod = -0.4f;      // pitch modulation
-    s.vco2Detune = 7.0f;
-    s.keyTrack = 1.0f;
-    s.filterMod = 0.6f;
-    s.filterModSource = 1;
-    s.resonance = 0.7f;
-    s.filterMode = 0.3f;
-    s.drift = 1.0f;
-    s.vibratoDepth = 1.0f;
-    s.vcaOn = true;
-    return s;
-}
 
 void voices (benchmark::State& state, ovm::VoicePath path)
 {
@@ -49,7 +29,7 @@ void voices (benchmark::State& state, ovm::VoicePath path)
     {
         auto& voice = voices[(size_t) v];
         voice.prepare ((float) hostRate, v);
-        voice.applySettings (worstCase());
+        voice.applySettings (voicetest::worstCaseSettings());
         voice.outputGain = 0.9f;
         voice.noteOn (48 + 5 * v);
         pointers.push_back (&voice);

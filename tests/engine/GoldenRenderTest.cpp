@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <numeric>
 
 namespace
 {
@@ -87,24 +88,14 @@ void expectMatchesGolden (const std::vector<float>& out)
         reference.push_back (x);
     ASSERT_EQ (reference.size(), out.size());
 
-    double squaredError = 0.0, worst = 0.0, referencePower = 0.0;
-    int offByMore = 0;
-    for (size_t i = 0; i < out.size(); ++i)
-    {
-        ASSERT_TRUE (std::isfinite (out[i])) << i;
-        const double d = std::abs ((double) out[i] - (double) reference[i]);
-        squaredError += d * d;
-        referencePower += (double) reference[i] * reference[i];
-        worst = std::max (worst, d);
-        offByMore += d > 1e-3 ? 1 : 0;
-    }
-    const double rmsError = std::sqrt (squaredError / (double) out.size());
+    const auto d = voicetest::differenceBetween (out, reference);
+    ASSERT_EQ (d.firstNonFinite, -1);
 
     // The reference itself must be a real signal, not silence.
-    EXPECT_GT (std::sqrt (referencePower / (double) out.size()), 0.05);
-    EXPECT_LT (rmsError, 1e-4);
-    EXPECT_LE (offByMore, (int) out.size() / 100);
-    EXPECT_LT (worst, 0.1);
+    EXPECT_GT (std::sqrt (std::inner_product (reference.begin(), reference.end(), reference.begin(), 0.0) / (double) reference.size()), 0.05);
+    EXPECT_LT (d.rms, 1e-4);
+    EXPECT_LE (d.offByMore, (int) out.size() / 100);
+    EXPECT_LT (d.worst, 0.1);
 }
 }
 

@@ -39,28 +39,6 @@ const char* nameOf (VoicePath p)
     return "?";
 }
 
-// Drift, vibrato, pulse-width and pitch modulation, sync, key tracking.
-VoiceSettings worstCase()
-{
-    VoiceSettings s;
-    s.sync = true;
-    s.vco1Level = 0.8f;
-    s.vco1Mod = 0.7f;
-    s.vco1ModSource = 1;
-    s.vco2Level = -0.7f;
-    s.vco2Mod = -0.4f;
-    s.vco2Detune = 7.0f;
-    s.keyTrack = 1.0f;
-    s.filterMod = 0.6f;
-    s.filterModSource = 1;
-    s.resonance = 0.7f;
-    s.filterMode = 0.3f;
-    s.drift = 1.0f;
-    s.vibratoDepth = 1.0f;
-    s.vcaOn = true;
-    return s;
-}
-
 struct Case
 {
     const char* name;
@@ -72,9 +50,9 @@ struct Case
 std::vector<Case> cases()
 {
     std::vector<Case> result;
-    result.push_back ({ "worst case, eight voices", worstCase(), 8, 0.0f });
+    result.push_back ({ "worst case, eight voices", voicetest::worstCaseSettings(), 8, 0.0f });
 
-    VoiceSettings drone = worstCase(); // three voices: unused lanes must stay silent
+    VoiceSettings drone = voicetest::worstCaseSettings(); // three voices: unused lanes must stay silent
     drone.sync = false;
     drone.bandPass = true;
     drone.vco1Mod = -0.3f;
@@ -94,7 +72,7 @@ std::vector<Case> cases()
     result.push_back ({ "releasing high-pass with the mod wheel, five voices", released, 5, 0.6f });
     result.push_back ({ "releasing high-pass with the mod wheel, one voice", released, 1, 0.6f });
 
-    VoiceSettings notch = worstCase();
+    VoiceSettings notch = voicetest::worstCaseSettings();
     notch.vcaOn = false;
     notch.filterMode = 0.5f;
     notch.vco2ModSource = 1;
@@ -174,19 +152,11 @@ TEST (VoicePaths, EveryPathSoundsLikeTheReference)
             Voices fast (c);
             const auto out = play (path, fast);
 
-            double squaredError = 0.0, worst = 0.0;
-            int offByMore = 0;
-            for (size_t i = 0; i < out.size(); ++i)
-            {
-                ASSERT_TRUE (std::isfinite (out[i])) << i;
-                const double d = std::abs ((double) out[i] - (double) expected[i]);
-                squaredError += d * d;
-                worst = std::max (worst, d);
-                offByMore += d > 1e-3 ? 1 : 0;
-            }
-            EXPECT_LT (std::sqrt (squaredError / (double) out.size()), 3e-3 * referenceRms);
-            EXPECT_LE (offByMore, (int) out.size() / 100);
-            EXPECT_LT (worst, 0.05);
+            const auto d = voicetest::differenceBetween (out, expected);
+            ASSERT_EQ (d.firstNonFinite, -1);
+            EXPECT_LT (d.rms, 3e-3 * referenceRms);
+            EXPECT_LE (d.offByMore, (int) out.size() / 100);
+            EXPECT_LT (d.worst, 0.05);
 
             for (size_t v = 0; v < fast.voices.size(); ++v)
             {
